@@ -1,0 +1,10 @@
+# The system's libraries. scripts/setup installs them.
+
+find_package(Threads REQUIRED)
+find_package(box2d REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(SVG REQUIRED IMPORTED_TARGET librsvg-2.0 libjpeg)
