@@ -93,9 +93,8 @@ Action tintTo(float seconds, Color color) {
 
 Action moveTo(float seconds, Vec2 position) {
     return tween(seconds, [position](Node& node) -> Tween {
-        return [&node, from = node.getPosition(), position](float share) {
-            node.setPosition(mix(from, position, share));
-        };
+        return
+            [&node, from = node.getPosition(), position](float share) { node.setPosition(mix(from, position, share)); };
     });
 }
 

@@ -69,7 +69,8 @@ void Node::setLocalZOrder(int zOrder) {
 }
 
 void Node::insertInOrder(Ref<Node> child) {
-    const auto above = std::ranges::upper_bound(children, child->localZOrder, {}, [](Node* other) { return other->localZOrder; });
+    const auto above =
+        std::ranges::upper_bound(children, child->localZOrder, {}, [](Node* other) { return other->localZOrder; });
     children.insert(above, std::move(child));
 }
 

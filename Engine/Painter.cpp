@@ -8,7 +8,8 @@ Frame Painter::paint(Node& root, Size screen) {
     Painter painter;
     painter.visit(root, {.transform = {}, .color = {}, .clip = Rect::at({}, screen)});
     Frame frame;
-    for (auto& [zOrder, quads] : painter.quadsByZOrder) std::move(quads.begin(), quads.end(), std::back_inserter(frame));
+    for (auto& [zOrder, quads] : painter.quadsByZOrder)
+        std::move(quads.begin(), quads.end(), std::back_inserter(frame));
     return frame;
 }
 
@@ -34,7 +35,8 @@ void Painter::draw(std::shared_ptr<Image> image, Rect area, Color tint, unsigned
 
 void Painter::drawOnScreen(std::shared_ptr<Image> image, const Transform& placement, Color tint, unsigned revision) {
     if (placement(Rect{0, 0, 1, 1}).intersection(state.clip).isEmpty()) return;
-    quadsByZOrder[state.globalZOrder].push_back({std::move(image), revision, placement, state.color * tint, state.clip});
+    quadsByZOrder[state.globalZOrder].push_back(
+        {std::move(image), revision, placement, state.color * tint, state.clip});
 }
 
 void Painter::clipTo(Rect area) { state.clip = state.clip.intersection(state.transform(area)); }

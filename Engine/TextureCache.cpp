@@ -43,7 +43,8 @@ void TextureCache::deliver() {
         wake.notify_one();
     }
     for (const Request& request : finished) {
-        const Texture texture = entries.contains(request.name) ? get(request.name) : store(request.name, request.bitmap);
+        const Texture texture =
+            entries.contains(request.name) ? get(request.name) : store(request.name, request.bitmap);
         if (texture.image) request.done(texture);
     }
 }

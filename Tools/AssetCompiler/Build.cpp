@@ -110,7 +110,8 @@ private:
     void copy(Job& job) const {
         job.fingerprint = std::to_string(fs::last_write_time(job.source).time_since_epoch().count());
         if (reuse(job)) return;
-        fs::copy_file(job.source, output(job, job.folder / job.source.filename()), fs::copy_options::overwrite_existing);
+        fs::copy_file(job.source, output(job, job.folder / job.source.filename()),
+                      fs::copy_options::overwrite_existing);
     }
 
     void compile(Job& job) {

@@ -66,7 +66,8 @@ void Drawing::adopt(pugi::xml_node element, const fs::path& origin) {
     if (const auto include = element.attribute("data-include")) {
         const fs::path part = (origin.parent_path() / include.value()).lexically_normal();
         element.remove_attribute(include);
-        for (auto child : files.get(part).document.document_element().children()) adopt(element.append_copy(child), part);
+        for (auto child : files.get(part).document.document_element().children())
+            adopt(element.append_copy(child), part);
     }
 }
 

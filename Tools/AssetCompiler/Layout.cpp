@@ -10,15 +10,16 @@ namespace {
 using Element = pugi::xml_node;
 using Names = std::set<std::string_view>;
 
-const Names NODE_ATTRIBUTES = {"data-node",    "data-kind",     "data-touch", "data-box",    "data-anchor",
-                               "data-crop",    "data-density",  "data-clip",  "data-opacity", "data-visible",
-                               "data-rotation", "data-scale",   "data-color", "data-tag",    "data-lang",
-                               "data-percent", "data-file",     "data-ja",    "data-ko",     "data-valign"};
+const Names NODE_ATTRIBUTES = {"data-node",     "data-kind",    "data-touch", "data-box",     "data-anchor",
+                               "data-crop",     "data-density", "data-clip",  "data-opacity", "data-visible",
+                               "data-rotation", "data-scale",   "data-color", "data-tag",     "data-lang",
+                               "data-percent",  "data-file",    "data-ja",    "data-ko",      "data-valign"};
 const Names TITLE_ATTRIBUTES = {"data-title", "data-ja", "data-ko"};
 const Names SHEET_ATTRIBUTES = {"data-file", "data-box"};
 const Names KINDS = {"image", "button", "text", "bar", "particles", "node"};
 const Names LANGUAGES = {"en", "ja", "ko"};
-const Names SHAPES = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "text", "use", "image", "svg"};
+const Names SHAPES = {"path",    "rect", "circle", "ellipse", "line", "polyline",
+                      "polygon", "text", "use",    "image",   "svg"};
 
 void require(bool holds, const std::string& complaint) {
     if (!holds) throw std::runtime_error(complaint);
@@ -55,7 +56,8 @@ bool flag(Element element, const char* name, bool fallback) {
     const auto attribute = element.attribute(name);
     if (!attribute) return fallback;
     const std::string_view value = attribute.value();
-    require(value.empty() || value == "true" || value == "false", name + std::string(" is \"\", \"true\" or \"false\""));
+    require(value.empty() || value == "true" || value == "false",
+            name + std::string(" is \"\", \"true\" or \"false\""));
     return value != "false";
 }
 
@@ -233,7 +235,8 @@ private:
             node.box = {node.anchor.x, node.anchor.y, 0, 0};
             return;
         }
-        node.box = rectangle(element, "data-box").value_or(node.picture.surface ? node.picture.place : drawing.bounds());
+        node.box =
+            rectangle(element, "data-box").value_or(node.picture.surface ? node.picture.place : drawing.bounds());
         const auto anchor = numbers(element, "data-anchor", 2);
         node.anchor = anchor ? UserSpace(element).toDrawing(Point{(*anchor)[0], (*anchor)[1]}) : node.box.middle();
     }

@@ -91,9 +91,9 @@ Picture Picture::trimmed() const {
     if (right < 0) return {};
 
     const double density = pixels.width / place.width;
-    Picture result = blank({place.x + left / density, place.y + top / density, (right - left + 1) / density,
-                            (bottom - top + 1) / density},
-                           density);
+    Picture result = blank(
+        {place.x + left / density, place.y + top / density, (right - left + 1) / density, (bottom - top + 1) / density},
+        density);
     const Canvas canvas(cairo_create(result.surface.get()), cairo_destroy);
     cairo_set_source_surface(canvas.get(), surface.get(), -left, -top);
     cairo_paint(canvas.get());
