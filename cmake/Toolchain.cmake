@@ -42,3 +42,10 @@ function(export_folder target name)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${name} SYMBOLIC)
     target_include_directories(${target} INTERFACE ${root})
 endfunction()
+
+# Precompiled headers shorten a first build, but ccache cannot keep what is built with them.
+function(precompile_headers target)
+    if(NOT CCACHE)
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    endif()
+endfunction()
