@@ -29,6 +29,7 @@ EditBox* EditBox::create(Size size, const std::string& background) {
     box->onTap([box] { box->beginEditing(); });
 
     box->label = Label::create("", 30);
+    box->label->markAsTyped();
     box->label->setAnchorPoint({0, 1});
     box->label->setTextArea({size.width - 2 * MARGIN, size.height});
     box->addChild(box->label);

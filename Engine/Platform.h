@@ -23,6 +23,7 @@ struct Bitmap {
 class Image {
 public:
     virtual ~Image() = default;
+    virtual Size size() const = 0;
     /// Takes over the pixels of `area` (from the top left) of a bitmap of the image's own size.
     virtual void update(const Bitmap& bitmap, Rect area) = 0;
 };
@@ -45,6 +46,7 @@ struct TextStyle {
     float fontSize = 30;
     float align = 0;      ///< 0 left, 0.5 centred, 1 right
     float wrapWidth = 0;  ///< 0: only line feeds break lines
+    bool typed = false;   ///< the player wrote it, so a character that no font has is nobody's fault
 };
 
 struct SurfaceBits {
@@ -60,8 +62,8 @@ public:
     /// The whole design area is shown at its own aspect ratio, with bars where the window's differs.
     virtual void setDesignSize(Size size) = 0;
 
-    /// Also called on the loader thread.
-    virtual std::optional<Bitmap> decode(const std::string& bytes) const = 0;
+    /// Null unless the bytes are those of a picture file. Also called on the loader thread.
+    virtual std::shared_ptr<Image> decode(std::string bytes) const = 0;
     virtual std::shared_ptr<Image> upload(const Bitmap& bitmap) = 0;
     virtual Size measureText(const std::string& text, const TextStyle& style) = 0;
     /// White on nothing, of the measured size.

@@ -22,7 +22,7 @@ Texture TextureCache::get(const std::string& name) {
         return known->second.texture;
     }
     const auto path = files.require("picture", name);
-    return store(name, path ? decode(*path) : std::nullopt);
+    return store(name, path ? decode(*path) : nullptr);
 }
 
 void TextureCache::loadAsync(const std::string& name, Callback done) {
@@ -43,21 +43,19 @@ void TextureCache::deliver() {
         wake.notify_one();
     }
     for (const Request& request : finished) {
-        const Texture texture =
-            entries.contains(request.name) ? get(request.name) : store(request.name, request.bitmap);
+        const Texture texture = entries.contains(request.name) ? get(request.name) : store(request.name, request.image);
         if (texture.image) request.done(texture);
     }
 }
 
-std::optional<Bitmap> TextureCache::decode(const std::string& path) const {
-    auto bitmap = graphics.decode(storage.readAsset(path).value_or(""));
-    if (!bitmap) log::error("corrupt picture %s", path.c_str());
-    return bitmap;
+std::shared_ptr<Image> TextureCache::decode(const std::string& path) const {
+    auto image = graphics.decode(storage.readAsset(path).value_or(""));
+    if (!image) log::error("corrupt picture %s", path.c_str());
+    return image;
 }
 
-Texture TextureCache::store(const std::string& name, const std::optional<Bitmap>& bitmap) {
-    const Texture texture =
-        bitmap ? Texture{graphics.upload(*bitmap), {float(bitmap->width), float(bitmap->height)}} : Texture{};
+Texture TextureCache::store(const std::string& name, std::shared_ptr<Image> image) {
+    const Texture texture{image, image ? image->size() : Size()};
     entries[name] = {texture, ++uses};
     bytes += bytesOf(texture);
     trim();
@@ -84,7 +82,7 @@ void TextureCache::runLoader(std::stop_token stop) {
         Request request = std::move(waiting.front());
         waiting.pop_front();
         lock.unlock();
-        request.bitmap = decode(request.path);
+        request.image = decode(request.path);
         lock.lock();
         decoded.push_back(std::move(request));
     }

@@ -41,11 +41,11 @@ private:
     struct Request {
         std::string name, path;
         Callback done;
-        std::optional<Bitmap> bitmap = {};
+        std::shared_ptr<Image> image = {};
     };
 
-    std::optional<Bitmap> decode(const std::string& path) const;
-    Texture store(const std::string& name, const std::optional<Bitmap>& bitmap);
+    std::shared_ptr<Image> decode(const std::string& path) const;
+    Texture store(const std::string& name, std::shared_ptr<Image> image);
     void trim();
     void runLoader(std::stop_token stop);
 

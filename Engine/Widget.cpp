@@ -76,7 +76,7 @@ void Label::setTextArea(Size value) {
 }
 
 void Label::measure() {
-    textSize = text.empty() ? Size() : director().graphics().measureText(text, {fontSize, alignment, textArea.width});
+    textSize = text.empty() ? Size() : director().graphics().measureText(text, style());
     setContentSize(textArea == Size() ? textSize : textArea);
     rendered = nullptr;
 }
@@ -85,7 +85,7 @@ void Label::draw(Painter& painter) {
     const Rect area = Rect::at({0, getContentSize().height - textSize.height}, textSize);
     if (!painter.shows(area)) return;
     Graphics& graphics = director().graphics();
-    if (!rendered) rendered = graphics.upload(graphics.renderText(text, {fontSize, alignment, textArea.width}));
+    if (!rendered) rendered = graphics.upload(graphics.renderText(text, style()));
     painter.draw(rendered, area, textColor);
 }
 

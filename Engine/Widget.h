@@ -1,6 +1,7 @@
 // The things that layouts are made of: pictures, buttons, labels and bars, all of which can take touches.
 #pragma once
 
+#include "Platform.h"
 #include "Sprite.h"
 
 namespace engine {
@@ -60,16 +61,20 @@ public:
     void setAlignment(float value);
     /// Wraps the lines at the area's width and makes it the box, with the text at the top.
     void setTextArea(Size value);
+    /// Says that the player wrote the text, so that a character that no font has is not logged as an error.
+    void markAsTyped() { typed = true; }
     /// The size of the text itself, also within a text area.
     Size getTextSize() const { return textSize; }
 
     void draw(Painter& painter) override;
 
 private:
+    TextStyle style() const { return {fontSize, alignment, textArea.width, typed}; }
     void measure();
 
     std::string text;
     float fontSize = 30, alignment = 0;
+    bool typed = false;
     Color textColor = Color::BLACK;
     Size textArea, textSize;
     std::shared_ptr<Image> rendered;

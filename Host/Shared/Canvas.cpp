@@ -1,0 +1,130 @@
+#include "Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
+constexpr float SLACK = 1e-3f;
+
+Picture* pictureOf(const Quad& quad) { return static_cast<Picture*>(quad.image.get()); }
+
+bool isUpright(const Transform& transform) {
+    return std::abs(transform.xAxis.y) < SLACK && std::abs(transform.yAxis.x) < SLACK;
+}
+
+bool isSheared(const Transform& transform) {
+    const auto [x, y, origin] = transform;
+    return std::abs(x.x * y.x + x.y * y.y) > SLACK * x.length() * y.length();
+}
+
+bool isOpaque(const Quad& quad) { return quad.color.a == 255 && (!quad.image || pictureOf(quad)->isOpaque()); }
+
+/// With room for rounding and filtering.
+Rect reachOf(const Quad& quad) {
+    constexpr float MARGIN = 2;
+    const Rect box = quad.transform(UNIT_SQUARE).intersection(quad.clip);
+    return {box.x - MARGIN, box.y - MARGIN, box.width + 2 * MARGIN, box.height + 2 * MARGIN};
+}
+
+}  // namespace
+
+Rect changedArea(const Frame& before, const Frame& after) {
+    // Quads come and go in the middle of the list, so what both frames begin and end with is set aside.
+    auto [oldQuad, newQuad] = std::ranges::mismatch(before, after);
+    const auto [oldEnd, newEnd] =
+        std::mismatch(before.rbegin(), std::reverse_iterator(oldQuad), after.rbegin(), std::reverse_iterator(newQuad));
+    Rect area;
+    for (; oldQuad != oldEnd.base() && newQuad != newEnd.base(); ++oldQuad, ++newQuad) {
+        if (*oldQuad != *newQuad) area = area.united(reachOf(*oldQuad)).united(reachOf(*newQuad));
+    }
+    for (; oldQuad != oldEnd.base(); ++oldQuad) area = area.united(reachOf(*oldQuad));
+    for (; newQuad != newEnd.base(); ++newQuad) area = area.united(reachOf(*newQuad));
+    return area;
+}
+
+void Canvas::draw(const Frame& frame, Rect area) {
+    const SDL_Rect part = toPixels(area.intersection(Rect::at({}, size)));
+    const auto backdrop =
+        std::find_if(frame.rbegin(), frame.rend(), [&](const Quad& quad) { return hides(quad, part); });
+    if (backdrop == frame.rend()) {
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer.get(), &part);
+    }
+
+    for (auto quad = backdrop == frame.rend() ? frame.begin() : backdrop.base() - 1; quad != frame.end(); ++quad) {
+        const SDL_Rect reach = toPixels(reachOf(*quad));
+        SDL_Rect clip = toPixels(quad->clip);
+        if (!SDL_HasIntersection(&reach, &part) || !SDL_IntersectRect(&clip, &part, &clip)) continue;
+        SDL_Texture* texture = quad->image ? pictureOf(*quad)->textureFor(renderer) : nullptr;
+        if (quad->image && !texture) continue;
+
+        const bool upright = isUpright(quad->transform);
+        const SDL_BlendMode blend = upright && isOpaque(*quad) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        const auto [red, green, blue, alpha] = quad->color;
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, blend);
+            SDL_SetTextureColorMod(texture, red, green, blue);
+            SDL_SetTextureAlphaMod(texture, alpha);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer.get(), blend);
+            SDL_SetRenderDrawColor(renderer.get(), red, green, blue, alpha);
+        }
+        SDL_RenderSetClipRect(renderer.get(), &clip);
+        upright ? drawUpright(*quad, texture) : drawTurned(*quad, texture);
+    }
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+}
+
+// Whole pixels, so that a picture at its own size stays sharp wherever it stands.
+SDL_Rect Canvas::toPixels(Rect area) const {
+    const auto nearest = [](float value) { return int(std::floor(value + 0.5f + SLACK)); };
+    return {nearest(area.x), nearest(size.height - area.top()), nearest(area.width), nearest(area.height)};
+}
+
+bool Canvas::hides(const Quad& quad, const SDL_Rect& area) const {
+    if (!isOpaque(quad) || !isUpright(quad.transform)) return false;
+    const SDL_Rect box = toPixels(quad.transform(UNIT_SQUARE)), clip = toPixels(quad.clip);
+    SDL_Rect covered;
+    return SDL_IntersectRect(&box, &clip, &covered) && SDL_IntersectRect(&covered, &area, &covered) &&
+           SDL_RectEquals(&covered, &area);
+}
+
+void Canvas::drawUpright(const Quad& quad, SDL_Texture* texture) {
+    const SDL_Rect box = toPixels(quad.transform(UNIT_SQUARE));
+    const int flip = (quad.transform.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
+                     (quad.transform.yAxis.y < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    if (SDL_RectEmpty(&box)) return;
+    texture ? SDL_RenderCopyEx(renderer.get(), texture, nullptr, &box, 0, nullptr, SDL_RendererFlip(flip))
+            : SDL_RenderFillRect(renderer.get(), &box);
+}
+
+void Canvas::drawTurned(const Quad& quad, SDL_Texture* texture) {
+    const Transform& transform = quad.transform;
+    // Triangles can show anything, but the software renderer does not filter them.
+    if (texture && !isSheared(transform)) {
+        const Vec2 middle = transform(UNIT_SQUARE.middle());
+        const float width = transform.xAxis.length(), height = transform.yAxis.length();
+        const SDL_FRect box{middle.x - width / 2, size.height - middle.y - height / 2, width, height};
+        const double degrees = -std::atan2(transform.xAxis.y, transform.xAxis.x) * 180 / std::numbers::pi;
+        SDL_RenderCopyExF(renderer.get(), texture, nullptr, &box, degrees, nullptr,
+                          transform.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        return;
+    }
+    const auto vertex = [&](Vec2 corner) {
+        const auto [x, y] = transform(corner);
+        const auto [red, green, blue, alpha] = quad.color;
+        return SDL_Vertex{{x, size.height - y}, {red, green, blue, alpha}, {corner.x, 1 - corner.y}};
+    };
+    const SDL_Vertex corners[] = {vertex({0, 0}), vertex({1, 0}), vertex({1, 1}), vertex({0, 1})};
+    constexpr int TRIANGLES[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer.get(), texture, corners, std::size(corners), TRIANGLES, std::size(TRIANGLES));
+}
+
+}  // namespace host

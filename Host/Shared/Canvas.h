@@ -1,0 +1,28 @@
+// Draws frames with an SDL renderer, one pixel to a point of the design.
+#pragma once
+
+#include "Picture.h"
+
+namespace host {
+
+/// The area outside which two frames look the same. Empty if they do so everywhere.
+engine::Rect changedArea(const engine::Frame& before, const engine::Frame& after);
+
+class Canvas {
+public:
+    Canvas(Renderer renderer, engine::Size size) : renderer(std::move(renderer)), size(size) {}
+
+    /// Draws that part of the frame on the renderer's target, and leaves the rest as it is.
+    void draw(const engine::Frame& frame, engine::Rect area);
+
+private:
+    SDL_Rect toPixels(engine::Rect area) const;
+    bool hides(const engine::Quad& quad, const SDL_Rect& area) const;
+    void drawUpright(const engine::Quad& quad, SDL_Texture* texture);
+    void drawTurned(const engine::Quad& quad, SDL_Texture* texture);
+
+    Renderer renderer;
+    engine::Size size;
+};
+
+}  // namespace host

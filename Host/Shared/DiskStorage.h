@@ -1,0 +1,48 @@
+// Assets and saves in folders on the disk.
+#pragma once
+
+#include <filesystem>
+
+#include "Engine/Platform.h"
+
+namespace host {
+
+/// The folder that holds the running program.
+std::filesystem::path programFolder();
+/// The assets that were built with the running program.
+std::filesystem::path builtAssets();
+
+/// Reads the assets from a folder, and leaves open where the saves go.
+class AssetStorage : public engine::Storage {
+public:
+    explicit AssetStorage(std::filesystem::path assets) : assets(std::move(assets)) {}
+
+    bool hasAsset(const std::string& path) const override;
+    std::optional<std::string> readAsset(const std::string& path) const override;
+
+private:
+    std::filesystem::path assets;
+};
+
+class DiskStorage : public AssetStorage {
+public:
+    /// Makes the save folder if it can. If it cannot, every write fails.
+    DiskStorage(std::filesystem::path assets, std::filesystem::path saveDir);
+    DiskStorage(const DiskStorage&) = delete;
+    ~DiskStorage() override;
+
+    /// Keeps other copies of the game out of the save folder. False if one of them has it already.
+    bool claim();
+
+    std::optional<std::string> read(const std::string& name) const override;
+    bool write(const std::string& name, const std::string& bytes) override;
+    bool flush(const std::string& name) override;
+    bool rename(const std::string& from, const std::string& to) override;
+    bool remove(const std::string& name) override;
+
+private:
+    std::filesystem::path saveDir;
+    int folder;  ///< the open save folder, or -1
+};
+
+}  // namespace host

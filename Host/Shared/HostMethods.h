@@ -1,0 +1,19 @@
+// The methods that the game looks up in its host.
+#pragma once
+
+namespace host {
+
+struct HostMethod {
+    const char *name, *signature;
+};
+
+inline constexpr HostMethod JUMP_URL{"jumpUrl", "(Ljava/lang/String;)V"};
+/// The text of a notification, the hours until it is due, and its number.
+inline constexpr HostMethod PUSH{"push", "(Ljava/lang/String;II)V"};
+inline constexpr HostMethod DELETE_PUSH{"deletePush", "(I)V"};
+inline constexpr HostMethod HIDE_FOOTER_BANNER{"hideFooterBanner", "()V"};
+inline constexpr HostMethod HIDE_HEADER_BANNER{"hideHeaderBanner", "()V"};
+inline constexpr HostMethod HIDE_PANEL_VIEW{"hidePanelView", "(I)V"};
+inline constexpr HostMethod VIBRATION{"vibration", "(F)V"};
+
+}  // namespace host

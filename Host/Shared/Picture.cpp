@@ -1,0 +1,115 @@
+#include "Picture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "BigEndian.h"
+#include "Engine/Log.h"
+
+namespace host {
+namespace {
+
+using engine::Size;
+
+/// What every renderer takes without converting it again.
+constexpr auto FORMAT = SDL_PIXELFORMAT_ARGB8888;
+constexpr uint32_t ALPHA = 0xFF000000;
+
+Size sizeOfPng(std::string_view file) {
+    if (!file.starts_with("\x89PNG") || !file.ends_with("IEND\xAE\x42\x60\x82")) return {};
+    return {float(bigEndian(file, 16, 4)), float(bigEndian(file, 20, 4))};
+}
+
+Size sizeOfJpeg(std::string_view file) {
+    if (!file.starts_with("\xFF\xD8") || !file.ends_with("\xFF\xD9")) return {};
+    for (size_t segment = 2; segment < file.size(); segment += 2 + bigEndian(file, segment + 2, 2)) {
+        const uint32_t marker = bigEndian(file, segment, 2);
+        const bool startsFrame = marker >= 0xFFC0 && marker <= 0xFFC2;
+        if (startsFrame) return {float(bigEndian(file, segment + 7, 2)), float(bigEndian(file, segment + 5, 2))};
+    }
+    return {};
+}
+
+std::span<uint32_t> pixelsOf(SDL_Surface& surface) {
+    return {static_cast<uint32_t*>(surface.pixels), size_t(surface.w) * surface.h};
+}
+
+/// Filtering mixes in the colour of clear pixels too, and a black one would darken the outline next to it.
+void bleedIntoClearPixels(SDL_Surface& surface) {
+    const auto pixels = pixelsOf(surface);
+    for (const size_t step : {size_t(1), size_t(surface.w)}) {
+        for (size_t i = step; i < pixels.size(); ++i) {
+            uint32_t &before = pixels[i - step], &here = pixels[i];
+            if (before == 0 && (here & ALPHA)) before = here & ~ALPHA;
+            if (here == 0 && (before & ALPHA)) here = before & ~ALPHA;
+        }
+    }
+}
+
+Surface converted(const Surface& surface) {
+    return Surface(surface ? SDL_ConvertSurfaceFormat(surface.get(), FORMAT, 0) : nullptr);
+}
+
+Surface viewOf(const engine::Bitmap& bitmap, SDL_Rect area) {
+    auto* first = const_cast<engine::Color*>(bitmap.pixels.data()) + area.y * bitmap.width + area.x;
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        first, area.w, area.h, 32, bitmap.width * int(sizeof(engine::Color)), SDL_PIXELFORMAT_RGBA32));
+}
+
+}  // namespace
+
+Surface viewOf(const engine::Bitmap& bitmap) { return viewOf(bitmap, {0, 0, bitmap.width, bitmap.height}); }
+
+std::shared_ptr<Picture> Picture::open(std::string bytes) {
+    const Size png = sizeOfPng(bytes), size = png == Size() ? sizeOfJpeg(bytes) : png;
+    if (size == Size()) return nullptr;
+    auto picture = std::make_shared<Picture>();
+    picture->dimensions = size;
+    picture->file = std::move(bytes);
+    return picture;
+}
+
+std::shared_ptr<Picture> Picture::copyOf(const engine::Bitmap& bitmap) {
+    auto picture = std::make_shared<Picture>();
+    picture->dimensions = {float(bitmap.width), float(bitmap.height)};
+    if (!bitmap.pixels.empty()) picture->pixels = converted(viewOf(bitmap));
+    return picture;
+}
+
+bool Picture::decode() {
+    // SDL_image would set itself up on first use, but not safely on two threads at once.
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    const std::string bytes = std::exchange(file, {});
+    pixels = converted(Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE)));
+    if (!pixels) return false;
+    opaque = std::ranges::all_of(pixelsOf(*pixels), [](uint32_t pixel) { return pixel >= ALPHA; });
+    if (!opaque) bleedIntoClearPixels(*pixels);
+    return true;
+}
+
+SDL_Texture* Picture::textureFor(const Renderer& target) {
+    if (!file.empty() && !decode()) engine::log::error("corrupt picture: %s", SDL_GetError());
+    if (const Surface source = std::move(pixels)) {
+        renderer = target;
+        texture.reset(SDL_CreateTexture(renderer.get(), FORMAT, SDL_TEXTUREACCESS_STATIC, source->w, source->h));
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        SDL_UpdateTexture(texture.get(), nullptr, source->pixels, source->pitch);
+    }
+    return texture.get();
+}
+
+void Picture::update(const engine::Bitmap& bitmap, engine::Rect area) {
+    if (!texture) {
+        pixels = converted(viewOf(bitmap));
+        return;
+    }
+    const SDL_Rect part{int(area.x), int(area.y), int(area.width), int(area.height)};
+    if (const Surface source = converted(viewOf(bitmap, part))) {
+        SDL_UpdateTexture(texture.get(), &part, source->pixels, source->pitch);
+    }
+}
+
+}  // namespace host

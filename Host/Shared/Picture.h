@@ -1,0 +1,44 @@
+// An image as SDL draws it. It puts off each costly step until it is needed: file, then pixels, then texture.
+#pragma once
+
+#include <SDL.h>
+
+#include "Engine/Platform.h"
+#include "Owned.h"
+
+namespace host {
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
+/// Shared by its textures, which must go first.
+using Renderer = std::shared_ptr<SDL_Renderer>;
+
+/// A surface on the bitmap's own pixels.
+Surface viewOf(const engine::Bitmap& bitmap);
+
+class Picture : public engine::Image {
+public:
+    /// Reads no more than the size. Null unless the bytes begin and end as a PNG or JPEG file does.
+    static std::shared_ptr<Picture> open(std::string bytes);
+    static std::shared_ptr<Picture> copyOf(const engine::Bitmap& bitmap);
+
+    /// False if the file turns out to be corrupt. Safe on another thread until the picture is first drawn.
+    bool decode();
+    /// Null if there is nothing to draw.
+    SDL_Texture* textureFor(const Renderer& target);
+    /// Known once it is decoded.
+    bool isOpaque() const { return opaque; }
+
+    engine::Size size() const override { return dimensions; }
+    void update(const engine::Bitmap& bitmap, engine::Rect area) override;
+
+private:
+    engine::Size dimensions;
+    bool opaque = false;
+    std::string file;
+    Surface pixels;
+    Renderer renderer;
+    Texture texture;
+};
+
+}  // namespace host
