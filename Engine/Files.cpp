@@ -27,6 +27,7 @@ void Files::addSearchPath(const std::string& folder) { searchPaths.push_back(fol
 
 std::optional<std::string> Files::find(const std::string& name) {
     if (const auto known = paths.find(name); known != paths.end()) return known->second;
+    if (name.find('/') != name.npos && storage.hasAsset(name)) return name;
     for (const std::string& folder : searchPaths) {
         if (const std::string path = folder + '/' + name; storage.hasAsset(path)) return paths[name] = path;
     }

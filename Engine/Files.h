@@ -20,7 +20,7 @@ public:
 
     /// Folders are searched in the order in which they were added.
     void addSearchPath(const std::string& folder);
-    /// The path of the asset in the first folder that has it.
+    /// The path of the asset in the first folder that has it. A full path needs no search folder.
     std::optional<std::string> find(const std::string& name);
     /// As `find`, and logs an error such as "missing picture Apple.jpg" if there is none.
     std::optional<std::string> require(const char* kind, const std::string& name);

@@ -1,0 +1,59 @@
+#include "GameApplication.h"
+
+#include "Constants/Constants.h"
+#include "Engine/Files.h"
+#include "Manager/AdManager.h"
+#include "Manager/CsvManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Manager/SoundManager.h"
+#include "Manager/TextureManager.h"
+#include "NativeLauncher.h"
+#include "Scene/GameScene.h"
+
+namespace {
+
+constexpr auto WINDOW_TITLE = "The Marzipan Room";
+constexpr Size DESIGN_SIZE{640, 1136};
+constexpr float FRAMES_PER_SECOND = 60;
+
+}  // namespace
+
+GameApplication::GameApplication() { Log::debug("main: starting %s", WINDOW_TITLE); }
+
+bool GameApplication::didLaunch() {
+    if (!director().graphics().hasWindow()) director().graphics().openWindow(WINDOW_TITLE, DESIGN_SIZE, surfaceBits());
+    director().setScreenSize(DESIGN_SIZE);
+    SoundManager::getInstance();
+    AdManager::getInstance();
+    director().device().keepScreenOn(true);
+    director().setFrameInterval(1 / FRAMES_PER_SECOND);
+
+    for (const char* folder : Constants::SearchPath::LIST) {
+        Log::debug("%s", folder);
+        director().files().addSearchPath(folder);
+    }
+    TextureManager::getInstance();
+    director().runScene(SceneManager::getInstance()->scene(SceneType::Title));
+    return true;
+}
+
+void GameApplication::didEnterBackground() {
+    director().stopFrames();
+    NativeLauncher::cancel();
+    CsvManager::getInstance()->saveAll();
+
+    const ProgressManager* progress = ProgressManager::getInstance();
+    if (!progress->getCondition(ConditionType::GameCleared)->isComplate()) {
+        if (const Hint* hint = progress->getHint()) NativeLauncher::push(10, hint->getDisplayText(), 0);
+    }
+    if (GameScene* scene = SceneManager::getInstance()->getGameScene()) scene->save();
+}
+
+void GameApplication::willEnterForeground() {
+    director().startFrames();
+    Log::debug("back in the foreground");
+    NativeLauncher::cancel();
+}
+
+const engine::MethodTable& GameApplication::entries() const { return NativeLauncher::entries(); }

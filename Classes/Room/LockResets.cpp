@@ -1,0 +1,5 @@
+#include "Room/LockResets.h"
+
+void resetLocksForNewGame() { resetLocksForBearHunt(); }
+
+void resetLocksForBearHunt() {}
