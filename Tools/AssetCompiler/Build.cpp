@@ -161,12 +161,14 @@ private:
 
     /// The game asks for files by their bare names. Cut pictures share a name only when they are the same.
     void checkNames() {
-        std::map<fs::path, const Job*> makers;
+        std::map<fs::path, Job*> makers;
         for (Job& job : jobs) {
             for (const fs::path file : job.outputs) {
                 if (file.parent_path() == CUT_PICTURES) continue;
                 const auto [first, isNew] = makers.emplace(file.filename(), &job);
-                if (!isNew) job.error = file.filename().string() + " is also built from " + key(*first->second);
+                if (isNew) continue;
+                job.error = file.filename().string() + " is also built from " + key(*first->second);
+                first->second->fingerprint.clear();  // its file may have been overwritten
             }
         }
     }
@@ -193,6 +195,7 @@ private:
 }  // namespace
 
 BuildReport build(const fs::path& source, const fs::path& target, const std::string& version) {
+    if (!fs::is_directory(source)) throw std::runtime_error("no folder " + source.string());
     return Builder(source, target, version).run();
 }
 

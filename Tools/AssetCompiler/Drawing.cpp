@@ -23,6 +23,15 @@ const SvgFiles::File& SvgFiles::get(const fs::path& path) {
     return *files.emplace(path, std::move(file)).first->second;
 }
 
+std::runtime_error faultIn(pugi::xml_node element, const std::string& complaint) {
+    std::string path;
+    for (; element; element = element.parent()) {
+        const std::string name = element.attribute("data-node").value();
+        if (!name.empty()) path = path.empty() ? name : name + '/' + path;
+    }
+    return std::runtime_error(path.empty() ? complaint : "node \"" + path + "\": " + complaint);
+}
+
 Drawing::Drawing(const fs::path& path, SvgFiles& files) : files(files) {
     const fs::path origin = fs::absolute(path).lexically_normal();
     document.reset(files.get(origin).document);
@@ -31,6 +40,7 @@ Drawing::Drawing(const fs::path& path, SvgFiles& files) : files(files) {
     if (n.size() != 4 || n[0] != 0 || n[1] != 0) throw std::runtime_error("the viewBox must be \"0 0 width height\"");
     viewBox = {0, 0, n[2], n[3]};
 
+    openParts.insert(origin);
     adopt(root(), origin);
     copyProps();
 }
@@ -51,32 +61,36 @@ void Drawing::adopt(pugi::xml_node element, const fs::path& origin) {
             value = localId(origin, value);
             presentIds.insert(value);
         } else if (name == "href" || name == "xlink:href") {
-            value = resolve(value, origin);
+            value = resolve(element, value, origin);
         } else {
             for (size_t at = value.find("url("); at != value.npos; at = value.find("url(", at)) {
                 at += 4;
                 const size_t length = value.find(')', at) - at;
-                value.replace(at, length, resolve(value.substr(at, length), origin));
+                value.replace(at, length, resolve(element, value.substr(at, length), origin));
             }
         }
         attribute.set_value(value.c_str());
     }
     for (auto child : element.children()) adopt(child, origin);
 
-    if (const auto include = element.attribute("data-include")) {
-        const fs::path part = (origin.parent_path() / include.value()).lexically_normal();
-        element.remove_attribute(include);
-        for (auto child : files.get(part).document.document_element().children())
-            adopt(element.append_copy(child), part);
+    if (const auto part = element.attribute("data-include")) {
+        include(element, (origin.parent_path() / part.value()).lexically_normal());
+        element.remove_attribute(part);
     }
 }
 
-std::string Drawing::resolve(std::string_view reference, const fs::path& origin) {
+void Drawing::include(pugi::xml_node element, const fs::path& part) {
+    if (!openParts.insert(part).second) throw faultIn(element, part.filename().string() + " includes itself");
+    for (auto child : files.get(part).document.document_element().children()) adopt(element.append_copy(child), part);
+    openParts.erase(part);
+}
+
+std::string Drawing::resolve(pugi::xml_node user, std::string_view reference, const fs::path& origin) {
     const size_t hash = reference.find('#');
     const fs::path file = hash == 0 ? origin : (origin.parent_path() / reference.substr(0, hash)).lexically_normal();
     const std::string id(hash == reference.npos ? "" : reference.substr(hash + 1));
     if (!fs::is_regular_file(file) || !files.get(file).elementsById.contains(id)) {
-        throw std::runtime_error("unknown prop \"" + std::string(reference) + "\" in " + origin.filename().string());
+        throw faultIn(user, "unknown prop \"" + std::string(reference) + "\" in " + origin.filename().string());
     }
     wanted.emplace_back(file, id);
     return '#' + localId(file, id);

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <pugixml.hpp>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "Geometry.h"
@@ -28,6 +29,9 @@ private:
     std::map<std::filesystem::path, std::unique_ptr<File>> files;
 };
 
+/// A complaint about an element, which names the node that it belongs to.
+std::runtime_error faultIn(pugi::xml_node element, const std::string& complaint);
+
 class Drawing {
 public:
     /// Throws on a file that cannot be read and on a reference that leads nowhere.
@@ -39,7 +43,8 @@ public:
 
 private:
     void adopt(pugi::xml_node element, const std::filesystem::path& origin);
-    std::string resolve(std::string_view reference, const std::filesystem::path& origin);
+    void include(pugi::xml_node element, const std::filesystem::path& part);
+    std::string resolve(pugi::xml_node user, std::string_view reference, const std::filesystem::path& origin);
     std::string localId(const std::filesystem::path& file, std::string_view id);
     void copyProps();
 
@@ -47,6 +52,7 @@ private:
     pugi::xml_document document;
     Box viewBox;
     std::map<std::filesystem::path, size_t> fileNumbers;
+    std::set<std::filesystem::path> openParts;
     std::set<std::string> presentIds;
     std::vector<std::pair<std::filesystem::path, std::string>> wanted;
 };

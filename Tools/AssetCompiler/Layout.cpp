@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 namespace assets {
 namespace {
@@ -63,7 +64,8 @@ bool flag(Element element, const char* name, bool fallback) {
 
 Rgb parseColor(std::string text) {
     if (text.size() == 4) text = {text[0], text[1], text[1], text[2], text[2], text[3], text[3]};
-    require(text.size() == 7 && text[0] == '#', "the colour \"" + text + "\" must be written #rrggbb");
+    require(text.size() == 7 && text[0] == '#' && text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos,
+            "the colour \"" + text + "\" must be written #rrggbb");
     const int value = std::stoi(text.substr(1), nullptr, 16);
     return {value >> 16, value >> 8 & 255, value & 255};
 }
@@ -110,6 +112,12 @@ std::string identify(Element element, int& counter) {
     return element.attribute("id").value();
 }
 
+constexpr auto ONLY_GROUPS = "only a <g> can hold nodes";
+
+bool holdsNodes(Element element) {
+    return element.find_node([](Element inner) { return inner.attribute("data-node"); });
+}
+
 /// What one node holds, apart from whatever its child nodes hold.
 struct Contents {
     bool hasArt = false;
@@ -130,6 +138,7 @@ struct Contents {
                     scan(element);
                     continue;
                 }
+                require(!holdsNodes(element), ONLY_GROUPS);
                 if (!children.empty()) {
                     throw std::runtime_error("<" + name + "> is drawn after the child node \"" +
                                              children.back().attribute("data-node").value() +
@@ -160,18 +169,18 @@ public:
             root.anchor = {0, root.box.height};
             return root;
         } catch (const std::exception& error) {
-            std::string where;
-            for (const auto& name : path) where += (where.empty() ? "" : "/") + name;
-            throw std::runtime_error("node \"" + where + "\": " + error.what());
+            throw faultIn(current, error.what());
         }
     }
 
 private:
     LayoutNode cut(Element element, Box crop, double density) {
-        path.push_back(element.attribute("data-node").value());
+        const Element parent = std::exchange(current, element);
         LayoutNode node = readAttributes(element);
         crop = rectangle(element, "data-crop").value_or(crop);
         density = number(element, "data-density", density);
+        require(density > 0, "data-density must be more than 0");
+        require(!SHAPES.contains(element.name()) || element == drawing.root() || !holdsNodes(element), ONLY_GROUPS);
 
         Contents contents;
         if (node.kind == "text") {
@@ -196,7 +205,7 @@ private:
             }
             node.children.push_back(std::move(child));
         }
-        path.pop_back();
+        current = parent;
         return node;
     }
 
@@ -212,7 +221,9 @@ private:
         require(!node.touch || (node.kind != "node" && node.kind != "particles"), "this kind cannot take touches");
         node.visible = flag(element, "data-visible", true);
         node.clip = flag(element, "data-clip", false);
-        node.opacity = int(number(element, "data-opacity", 255));
+        const double opacity = number(element, "data-opacity", 255);
+        node.opacity = int(std::clamp(opacity, 0.0, 255.0));
+        require(node.opacity == opacity, "data-opacity is a whole number from 0 to 255");
         node.tag = int(number(element, "data-tag", -1));
         node.rotation = number(element, "data-rotation", 0);
         node.percent = number(element, "data-percent", 100);
@@ -249,15 +260,18 @@ private:
             if (!whole) whole.emplace(drawing);
             return whole->render(id, crop, density);
         }
-        for (Element other : hidden) other.append_attribute("display") = "none";
+        for (Element other : hidden) {
+            other.remove_attribute("display");
+            other.append_attribute("display") = "none";
+        }
         const Renderer withoutChildren(drawing);
-        for (Element other : hidden) other.remove_attribute(other.last_attribute());
+        for (Element other : hidden) other.remove_attribute("display");
         return withoutChildren.render(id, crop, density);
     }
 
     Drawing& drawing;
     std::optional<Renderer> whole;
-    std::vector<std::string> path;
+    Element current;  ///< the node being cut
 };
 
 nlohmann::json toJson(const LayoutNode& node, const Box& parent) {
