@@ -17,7 +17,7 @@ KeyValueStore::KeyValueStore(Files& files) : files(files) {
     }
     for (const auto& [key, value] : json.items()) {
         if (value.is_boolean()) values[key] = value.get<bool>();
-        if (value.is_number_integer()) values[key] = value.get<int>();
+        if (value.is_number_integer() && value.get<double>() == value.get<int>()) values[key] = value.get<int>();
     }
 }
 
