@@ -25,6 +25,11 @@ fs::path programFolder() { return fs::read_symlink("/proc/self/exe").parent_path
 
 fs::path builtAssets() { return programFolder().parent_path() / "assets"; }
 
+void requireBuiltAssets() {
+    if (fs::is_directory(builtAssets() / "res")) return;
+    throw std::runtime_error("no assets in " + builtAssets().string() + "; ./play builds them");
+}
+
 bool AssetStorage::hasAsset(const std::string& path) const {
     std::error_code error;
     return fs::is_regular_file(assets / path, error);
@@ -43,7 +48,10 @@ DiskStorage::~DiskStorage() {
 }
 
 // A lock on the folder itself needs no right to write, and ends with the process however that ends.
-bool DiskStorage::claim() { return flock(folder, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+void DiskStorage::claim() {
+    if (flock(folder, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    throw std::runtime_error("another copy of the game is already running on " + saveDir.string());
+}
 
 std::optional<std::string> DiskStorage::read(const std::string& name) const {
     std::error_code error;

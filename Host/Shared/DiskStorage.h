@@ -11,6 +11,8 @@ namespace host {
 std::filesystem::path programFolder();
 /// The assets that were built with the running program.
 std::filesystem::path builtAssets();
+/// Throws one line if they are not there.
+void requireBuiltAssets();
 
 /// Reads the assets from a folder, and leaves open where the saves go.
 class AssetStorage : public engine::Storage {
@@ -31,8 +33,8 @@ public:
     DiskStorage(const DiskStorage&) = delete;
     ~DiskStorage() override;
 
-    /// Keeps other copies of the game out of the save folder. False if one of them has it already.
-    bool claim();
+    /// Keeps other copies of the game out of the save folder. Throws one line if one of them has it already.
+    void claim();
 
     std::optional<std::string> read(const std::string& name) const override;
     bool write(const std::string& name, const std::string& bytes) override;

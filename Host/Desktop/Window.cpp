@@ -1,0 +1,115 @@
+#include "Window.h"
+
+#include <cmath>
+
+#include "Host/Shared/Canvas.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+/// The window can be shrunk to this share of its design size.
+constexpr float SMALLEST_SCALE = 0.25f;
+
+Typesetter warmedUp(Language language) {
+    const Typesetter typesetter(language);
+    typesetter.measure(language == Language::English ? "a" : "aあ가", {.typed = true});
+    return typesetter;
+}
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+Window::Display::Display() {
+    // Left to choose, SDL would settle for a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) fail("no display to open a window on");
+    SDL_StopTextInput();
+}
+
+Window::Window(Language language) : typesetter(std::async(std::launch::async, warmedUp, language)) {}
+
+void Window::openWindow(const std::string& title, Size size, SurfaceBits bits) {
+    for (const auto& [attribute, value] : {std::pair(SDL_GL_RED_SIZE, bits.red),
+                                           {SDL_GL_GREEN_SIZE, bits.green},
+                                           {SDL_GL_BLUE_SIZE, bits.blue},
+                                           {SDL_GL_ALPHA_SIZE, bits.alpha},
+                                           {SDL_GL_DEPTH_SIZE, bits.depth},
+                                           {SDL_GL_STENCIL_SIZE, bits.stencil}}) {
+        SDL_GL_SetAttribute(attribute, value);
+    }
+    SDL_Rect room;
+    const bool knowsRoom = SDL_GetDisplayUsableBounds(0, &room) == 0;
+    const Size fitted = knowsRoom ? fitToDesktop(size, {float(room.w), float(room.h)}) : size;
+
+    // Hidden at first, because the renderer may replace it with one that suits it better.
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(fitted.width),
+                                  int(fitted.height),
+                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) fail("cannot open a window");
+    SDL_Renderer* made = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    if (!made) fail("cannot draw in the window");
+    renderer.reset(made, SDL_DestroyRenderer);
+    SDL_SetWindowMinimumSize(window.get(), int(size.width * SMALLEST_SCALE), int(size.height * SMALLEST_SCALE));
+    SDL_ShowWindow(window.get());
+}
+
+void Window::setDesignSize(Size size) {
+    designSize = size;
+    design.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, int(size.width),
+                                   int(size.height)));
+    if (!design) fail("cannot draw in the window");
+    SDL_SetTextureScaleMode(design.get(), SDL_ScaleModeLinear);
+    forget();
+}
+
+bool Window::show(Frame frame) {
+    const Rect changed = shown ? changedArea(*shown, frame) : Rect::at({}, designSize);
+    if (changed.isEmpty()) return false;
+    SDL_SetRenderTarget(renderer.get(), design.get());
+    Canvas(renderer, designSize).draw(frame, changed);
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    present();
+    shown = std::move(frame);
+    return true;
+}
+
+void Window::present() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    const Rect area = Viewport(designSize, {float(width), float(height)}).area();
+    const SDL_Rect pixels{int(std::lround(area.x)), int(std::lround(area.y)), int(std::lround(area.width)),
+                          int(std::lround(area.height))};
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+    SDL_RenderCopy(renderer.get(), design.get(), nullptr, &pixels);
+    SDL_RenderPresent(renderer.get());
+}
+
+Viewport Window::viewport() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    return {designSize, {float(width), float(height)}};
+}
+
+std::shared_ptr<Image> Window::decode(std::string bytes) const {
+    const auto picture = Picture::open(std::move(bytes));
+    return picture && picture->decode() ? picture : nullptr;
+}
+
+std::shared_ptr<Image> Window::upload(const Bitmap& bitmap) { return Picture::copyOf(bitmap); }
+
+Size Window::measureText(const std::string& text, const TextStyle& style) {
+    return typesetter.get().measure(text, style);
+}
+
+Bitmap Window::renderText(const std::string& text, const TextStyle& style) {
+    return typesetter.get().render(text, style);
+}
+
+}  // namespace host

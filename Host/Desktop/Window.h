@@ -1,0 +1,53 @@
+// The game's window. Frames are drawn at the design size, where only what changed is redone, and then scaled to fit.
+#pragma once
+
+#include <future>
+
+#include "Host/Shared/Picture.h"
+#include "Host/Shared/Typesetter.h"
+#include "Viewport.h"
+
+namespace host {
+
+class Window : public engine::Graphics {
+public:
+    /// Connects to the display, or throws one line.
+    explicit Window(engine::Language language);
+
+    /// Does nothing, and returns false, if the window shows just that already.
+    bool show(engine::Frame frame);
+    /// For when the system has lost or resized what was shown.
+    void forget() { shown.reset(); }
+    /// In the units of mouse events, which on a high-DPI screen are not pixels.
+    Viewport viewport() const;
+    SDL_Window* handle() const { return window.get(); }
+
+    bool hasWindow() const override { return bool(window); }
+    /// Throws one line if it cannot.
+    void openWindow(const std::string& title, engine::Size size, engine::SurfaceBits bits) override;
+    void setDesignSize(engine::Size size) override;
+    std::shared_ptr<engine::Image> decode(std::string bytes) const override;
+    std::shared_ptr<engine::Image> upload(const engine::Bitmap& bitmap) override;
+    engine::Size measureText(const std::string& text, const engine::TextStyle& style) override;
+    engine::Bitmap renderText(const std::string& text, const engine::TextStyle& style) override;
+
+private:
+    struct Display {
+        Display();
+        Display(const Display&) = delete;
+        ~Display() { SDL_Quit(); }
+    };
+
+    void present();
+
+    /// The fonts are found on another thread while the window opens.
+    std::shared_future<Typesetter> typesetter;
+    Display display;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Renderer renderer;
+    Texture design;
+    engine::Size designSize;
+    std::optional<engine::Frame> shown;
+};
+
+}  // namespace host

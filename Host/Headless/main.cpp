@@ -1,0 +1,28 @@
+#include <iostream>
+
+#include "Drive.h"
+#include "Engine/Log.h"
+#include "GameApplication.h"
+#include "Host/Shared/CommandLine.h"
+
+int main(int count, char** arguments) try {
+    const auto options = host::CommandLine::parse({arguments + 1, arguments + count},
+                                                  {"--save-dir", "--lang", "--seed", "--verbose", "--help"});
+    if (options.help) {
+        std::cout << host::DRIVE_USAGE;
+        return EXIT_SUCCESS;
+    }
+    engine::log::setVerbose(options.verbose);
+    host::requireBuiltAssets();
+
+    GameApplication game;
+    host::Headless headless({.saveDir = options.saveDir,
+                             .language = options.language.value_or(engine::Language::English),
+                             .seed = options.seed});
+    if (!headless.launch(game)) throw std::runtime_error("the game did not start");
+    for (std::string line; std::getline(std::cin, line);) std::cout << host::drive(headless, line) << std::endl;
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "drive: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
