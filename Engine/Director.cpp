@@ -48,6 +48,8 @@ struct Director::Services {
 
 Director& director() { return *current; }
 
+bool hasDirector() { return current; }
+
 Director::Director(Platform platform) : platform(platform), services(std::make_unique<Services>(platform)) {
     log::check(!current, "there is a director already");
     current = this;
@@ -64,7 +66,6 @@ Director::~Director() {
         services->instances.pop_back();
         drainAutoreleased();
     }
-    services.reset();
     current = nullptr;
 }
 

@@ -98,6 +98,7 @@ private:
 };
 
 Director& director();
+bool hasDirector();
 
 inline Language currentLanguage() { return director().device().language(); }
 

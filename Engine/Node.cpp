@@ -17,8 +17,10 @@ int lastId = 0;
 Node::Node() : id(++lastId) {}
 
 Node::~Node() {
-    stopAllActions();
-    unscheduleUpdate();
+    if (hasDirector()) {
+        stopAllActions();
+        unscheduleUpdate();
+    }
     for (Node* child : children) child->parent = nullptr;
 }
 

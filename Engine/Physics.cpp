@@ -2,7 +2,7 @@
 
 #include <box2d/box2d.h>
 
-#include <map>
+#include <algorithm>
 #include <set>
 
 namespace engine {
@@ -45,7 +45,8 @@ public:
 
     void step(const std::vector<PhysicsBody*>& bodies, float dt) {
         for (PhysicsBody* body : bodies) {
-            if (!twins.contains(body)) twins[body] = {body, createTwin(*body), body->getCategory()};
+            if (std::ranges::any_of(twins, [body](const Twin& twin) { return twin.body == body; })) continue;
+            twins.push_back({body, createTwin(*body), body->getCategory()});
         }
         world.SetGravity(toMetres(owner.gravity));
 
@@ -95,12 +96,13 @@ private:
     }
 
     void followNodes() {
-        std::erase_if(twins, [this](const auto& entry) {
-            if (isInPlay(*entry.first)) return false;
-            world.DestroyBody(entry.second.simulated);
+        std::erase_if(twins, [this](const Twin& twin) {
+            if (isInPlay(*twin.body)) return false;
+            world.DestroyBody(twin.simulated);
             return true;
         });
-        for (auto& [body, twin] : twins) {
+        for (Twin& twin : twins) {
+            const PhysicsBody* body = twin.body;
             twin.placedAt = toMetres(centreOf(*body->getNode()));
             twin.simulated->SetTransform(twin.placedAt, 0);
             twin.simulated->SetLinearVelocity(toMetres(body->getVelocity()));
@@ -111,7 +113,8 @@ private:
     }
 
     void moveNodes() {
-        for (auto& [body, twin] : twins) {
+        for (const Twin& twin : twins) {
+            PhysicsBody* body = twin.body;
             const Vec2 velocity = toPoints(twin.simulated->GetLinearVelocity());
             const float limit = body->getProperties().velocityLimit;
             body->setVelocity(velocity.length() > limit ? velocity * (limit / velocity.length()) : velocity);
@@ -151,7 +154,7 @@ private:
 
     PhysicsWorld& owner;
     b2World world{{0, 0}};
-    std::map<PhysicsBody*, Twin> twins;
+    std::vector<Twin> twins;  ///< in the order they came, so that a replay finds its contacts in the same order
     std::vector<Pair> begun, solved;
     std::set<Pair> passing;
 };

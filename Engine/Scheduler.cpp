@@ -7,7 +7,9 @@
 namespace engine {
 
 void Scheduler::run(Node& node, Action action) {
-    if (!action.cues.empty()) runs.push_back(std::make_unique<Run>(Run{&node, std::move(action), now}));
+    // Cues that start each other without a delay are served a frame apart, and would fall ever further behind.
+    const Ticks origin = std::max(now, frameStart);
+    if (!action.cues.empty()) runs.push_back(std::make_unique<Run>(Run{&node, std::move(action), origin}));
 }
 
 int Scheduler::countActions(const Node& node) const {
@@ -32,6 +34,7 @@ void Scheduler::unscheduleUpdate(const Node& node) {
 }
 
 void Scheduler::advance(Ticks dt) {
+    frameStart = now;
     const Ticks end = now + dt;
 
     // What a cue starts is served from the next frame on, but counts its time from that cue.

@@ -47,7 +47,7 @@ private:
     void followTweens(Run& run);
     void runUpdates(Ticks dt);
 
-    Ticks now = 0;
+    Ticks now = 0, frameStart = 0;
     // Callbacks add and stop entries while these are walked, so entries are only marked, and erased afterwards.
     std::vector<std::unique_ptr<Run>> runs;
     std::vector<Update> updates;

@@ -34,6 +34,7 @@ Node* TouchDispatcher::swallowerAt(Node& root, Vec2 location) {
 }
 
 void TouchDispatcher::begin(Node* root, int finger, Vec2 location) {
+    if (fingerDown == finger) cancel();  // its release never arrived
     if (fingerDown) return;
     fingerDown = finger;
     lastLocation = location;
