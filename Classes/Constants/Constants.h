@@ -97,6 +97,8 @@ inline constexpr auto CLOSE = "close";
 namespace FrameLayer {
 inline constexpr auto NAME = "FrameLayer.csb";
 inline constexpr auto FRAME = "frame";
+inline constexpr auto YES = "Yes";
+inline constexpr auto NO = "No";
 inline constexpr auto TEXT = "text";
 inline constexpr auto IMAGE = "image";
 }  // namespace FrameLayer

@@ -68,11 +68,6 @@ namespace HintViewLayer {
 inline constexpr auto BACK_GROUND = "backGround";
 }  // namespace HintViewLayer
 
-namespace FrameLayer {
-inline constexpr auto YES = "Yes";
-inline constexpr auto NO = "No";
-}  // namespace FrameLayer
-
 namespace Particle {
 inline constexpr auto SNOW = "snow.plist";
 inline constexpr auto SNOW_WINDOW = "snow_window.plist";

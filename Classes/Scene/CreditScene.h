@@ -1,4 +1,4 @@
-// The credit screen.
+// Who made the game. After a moment, a tap leads back to the title.
 #pragma once
 
 #include "Scene/Scene.h"
@@ -6,4 +6,8 @@
 class CreditScene : public Quorin::Scene {
 public:
     static CreditScene* create() { return make<CreditScene>(); }
+    bool init() override;
+
+private:
+    void createButtons();
 };

@@ -1,4 +1,4 @@
-// The pop-up that shows a hint.
+// The card that shows a hint over the play screen.
 #pragma once
 
 #include "Common/BaseLayer.h"
@@ -6,5 +6,19 @@
 
 class HintViewLayer : public BaseLayer {
 public:
-    static HintViewLayer* create(Hint*) { return make<HintViewLayer>(); }
+    static HintViewLayer* create(Hint* hint) {
+        return make<HintViewLayer, bool (HintViewLayer::*)(Hint*)>(&HintViewLayer::init, hint);
+    }
+    HintViewLayer();
+    ~HintViewLayer() override;
+    using BaseLayer::init;
+    /// Counts the hint as one more that the player has asked for.
+    bool init(Hint* hint);
+
+    void close();
+
+private:
+    void setupBanner();
+
+    Node* layout = nullptr;
 };

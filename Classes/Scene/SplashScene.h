@@ -1,4 +1,4 @@
-// The splash screen.
+// The game's emblem, which fades in and then gives way to the title.
 #pragma once
 
 #include "Scene/Scene.h"
@@ -6,4 +6,5 @@
 class SplashScene : public Quorin::Scene {
 public:
     static SplashScene* create() { return make<SplashScene>(); }
+    bool init() override;
 };
