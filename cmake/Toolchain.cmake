@@ -31,6 +31,9 @@ if(MARZIPAN_SANITIZE)
     target_compile_options(sanitizers INTERFACE ${flags} -fno-omit-frame-pointer)
     target_compile_definitions(sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(sanitizers INTERFACE ${flags})
+    add_library(leak-suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)
+    set_target_properties(leak-suppressions PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_link_libraries(sanitizers INTERFACE leak-suppressions $<TARGET_OBJECTS:leak-suppressions>)
 endif()
 
 # Lets the users of `target` write #include "<name>/File.h" for the current folder, without the rest of the
