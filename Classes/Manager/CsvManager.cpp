@@ -77,6 +77,7 @@ void CsvManager::startAfreshIfDamaged(std::vector<std::string> fileNames) {
         keepAside(name, std::ranges::count(damaged, name) ? "is damaged" : "belongs with a damaged table");
         tables[name] = CsvData::createPackaged(name);
     }
+    saveAll();  // over any file that could not be moved
 }
 
 void CsvManager::saveAll() {
