@@ -30,6 +30,12 @@ protected:
     }
 };
 
+TEST_F(Cutting, KeepsTranslucentArtBeyondTheEdgeOfTheDrawing) {
+    const json nodes = nodesOf(R"(<rect data-node="mist" data-crop="-400 -300 900 500"
+        x="-300" y="-200" width="700" height="350" fill="#00f" opacity=".5"/>)");
+    EXPECT_EQ(nodes[0]["size"], json({700, 350}));
+}
+
 TEST_F(Cutting, ThePiecesPutBackTogetherMatchTheWhole) {
     // Both files use the id "paint", and the second file's pattern reaches the view only through the first.
     draw("props/paper.svg", R"(<defs><pattern id="paint" width="8" height="8" patternUnits="userSpaceOnUse">

@@ -51,6 +51,17 @@ std::string Drawing::text() const {
     return out.str();
 }
 
+std::string Drawing::text(Box view) const {
+    std::ostringstream numbers;
+    numbers << view.x << ' ' << view.y << ' ' << view.width << ' ' << view.height;
+    pugi::xml_attribute attribute = root().attribute("viewBox");
+    const std::string own = attribute.value();
+    attribute = numbers.str().c_str();
+    const std::string result = text();
+    attribute = own.c_str();
+    return result;
+}
+
 // The renderer does not follow references inside other files, so every id gets a name that is unique in this
 // document, and every reference is pointed at that name.
 void Drawing::adopt(pugi::xml_node element, const fs::path& origin) {

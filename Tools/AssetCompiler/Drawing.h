@@ -40,6 +40,8 @@ public:
     pugi::xml_node root() const { return document.document_element(); }
     Box bounds() const { return viewBox; }
     std::string text() const;
+    /// The same with another viewBox.
+    std::string text(Box view) const;
 
 private:
     void adopt(pugi::xml_node element, const std::filesystem::path& origin);

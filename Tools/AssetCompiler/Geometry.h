@@ -18,6 +18,9 @@ struct Box {
 
     double bottom() const { return y + height; }
     Point middle() const { return {x + width / 2, y + height / 2}; }
+    bool contains(const Box& other) const {
+        return other.x >= x && other.y >= y && other.x + other.width <= x + width && other.bottom() <= bottom();
+    }
 };
 
 /// The numbers of an attribute such as "10 -4.5,3". Throws on anything else.

@@ -256,7 +256,7 @@ private:
         const std::string id = element == drawing.root() ? "" : element.attribute("id").value();
         std::vector<Element> hidden = contents.children;
         if (contents.title) hidden.push_back(contents.title);
-        if (hidden.empty()) {
+        if (hidden.empty() && drawing.bounds().contains(crop)) {
             if (!whole) whole.emplace(drawing);
             return whole->render(id, crop, density);
         }
@@ -264,7 +264,7 @@ private:
             other.remove_attribute("display");
             other.append_attribute("display") = "none";
         }
-        const Renderer withoutChildren(drawing);
+        const Renderer withoutChildren(drawing, crop);
         for (Element other : hidden) other.remove_attribute("display");
         return withoutChildren.render(id, crop, density);
     }

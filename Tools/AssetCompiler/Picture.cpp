@@ -117,8 +117,8 @@ void Picture::save(const std::filesystem::path& file) const {
     std::filesystem::rename(draft.str(), file);
 }
 
-Renderer::Renderer(const Drawing& drawing) : bounds(drawing.bounds()) {
-    const std::string text = drawing.text();
+Renderer::Renderer(const Drawing& drawing, Box view) : bounds(view) {
+    const std::string text = drawing.text(view);
     GError* error = nullptr;
     RsvgHandle* loaded = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
     if (!loaded) fail(error);
@@ -127,7 +127,7 @@ Renderer::Renderer(const Drawing& drawing) : bounds(drawing.bounds()) {
 
 Picture Renderer::render(const std::string& id, Box area, double density) const {
     Picture picture = Picture::blank(area, density);
-    const RsvgRectangle viewport{0, 0, bounds.width, bounds.height};
+    const RsvgRectangle viewport{bounds.x, bounds.y, bounds.width, bounds.height};
     GError* error = nullptr;
     if (!rsvg_handle_render_layer(handle.get(), canvasOn(picture).get(), id.empty() ? nullptr : ('#' + id).c_str(),
                                   &viewport, &error)) {

@@ -31,7 +31,9 @@ struct Picture {
 /// Draws single elements of a drawing as it stood when the renderer was made.
 class Renderer {
 public:
-    explicit Renderer(const Drawing& drawing);
+    explicit Renderer(const Drawing& drawing) : Renderer(drawing, drawing.bounds()) {}
+    /// For art that reaches beyond the drawing: the library loses whatever is translucent outside `view`.
+    Renderer(const Drawing& drawing, Box view);
 
     /// The element with this id, or everything if the id is empty.
     Picture render(const std::string& id, Box area, double density = 1) const;
