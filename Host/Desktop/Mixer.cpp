@@ -92,6 +92,7 @@ void Mixer::run(std::stop_token stop) {
         job(*channels);
         lock.lock();
     }
+    SDL_TLSCleanup();  // SDL frees a thread's last error message only for threads that it started itself
 }
 
 const Samples& Mixer::samplesOf(const std::string& path) {
