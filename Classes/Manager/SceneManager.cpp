@@ -1,6 +1,7 @@
 #include "Manager/SceneManager.h"
 
 #include "Phone/GameLayer.h"
+#include "Room/ObjectLayer.h"
 #include "Scene/ClearScene.h"
 #include "Scene/CreditScene.h"
 #include "Scene/GameScene.h"

@@ -1,5 +1,30 @@
-#include "Room/LockResets.h"
+#include "LockResets.h"
 
-void resetLocksForNewGame() { resetLocksForBearHunt(); }
+#include "Front/ChocoEggInput.h"
+#include "Front/ConcentInput.h"
+#include "Front/WaferDoor.h"
+#include "Front/WaferDoorInput.h"
 
-void resetLocksForBearHunt() {}
+void resetLocksForNewGame() {
+    // Front wall.
+    ChocoEggInput::currentFileNames = ChocoEggInput::DEFAULT_FILENAMES;
+    ConcentInput::currentPassword = ConcentInput::DEFAULT_PASSWORDS;
+    WaferDoorInput::currentPassword = WaferDoorInput::DEFAULT_PASSWORDS;
+    WaferDoor::currentScrewFlgs = WaferDoor::DEFAULT_SCREW_FLGS;
+
+    // Right wall.
+
+    // Back wall.
+
+    // Left wall.
+
+    // Phone.
+
+    resetLocksForBearHunt();
+}
+
+void resetLocksForBearHunt() {
+    // Right wall.
+
+    // Left wall.
+}

@@ -1,0 +1,43 @@
+#include "ChocoEgg.h"
+
+#include "ChocoEggInput.h"
+#include "ChocoEggInput2.h"
+
+bool ChocoEgg::isBroken() {
+    return isComplete(byScenario(ConditionType::ChocoEggOpened, ConditionType::HuntChocoEggOpened));
+}
+
+bool ChocoEgg::showsStone() {
+    return (isComplete(ConditionType::ChocoEggOpened) && !isGot(ItemType::MagicStone)) ||
+           (isComplete(ConditionType::HuntChocoEggOpened) && !isGot(ItemType::HuntMagicStone));
+}
+
+bool ChocoEgg::init() {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    isBearHunt() ? leadsTo<ChocoEggInput2>(widget(ObjectName::INPUT))
+                 : leadsTo<ChocoEggInput>(widget(ObjectName::INPUT));
+    setItemEvent(byScenario(ItemType::MagicStone, ItemType::HuntMagicStone), widget(ObjectName::ITEM));
+    return show();
+}
+
+void ChocoEgg::loadLayer() {
+    const bool solved = isComplete(byScenario(ConditionType::ChocoEggSolved, ConditionType::HuntChocoEggSolved));
+    setDrawn(widget(ObjectName::BREAK), isBroken());
+    widget(ObjectName::INPUT)->setVisible(!solved);
+    widget(ObjectName::ITEM)->setVisible(showsStone());
+    followUp(solved, byScenario(ConditionType::ChocoEggOpened, ConditionType::HuntChocoEggOpened), [this] { open(); });
+
+    const auto& icons = solved ? ChocoEggInput::CORRECT_FILENAMES : ChocoEggInput::currentFileNames;
+    for (int i = 0; i < int(icons.size()); ++i) {
+        widget(i + 1)->setTexture(isBearHunt() ? "ButtonCircle3.png" : ChocoEggInput::getFileName(icons[i]));
+    }
+}
+
+void ChocoEgg::open() {
+    Widget* stone = widget(ObjectName::ITEM);
+    stone->setVisible(true);
+    setDrawn(stone, false);
+    stone->run(fadeIn(1));
+    widget(ObjectName::BREAK)->run(fadeIn(1));
+    holdInput(1);
+}

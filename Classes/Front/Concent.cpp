@@ -1,0 +1,90 @@
+#include "Concent.h"
+
+#include "ConcentInput.h"
+
+namespace {
+
+/// Where the plug lies when it is let go, and the area in which it finds the socket.
+constexpr Vec2 PLUG_REST{350, 250};
+constexpr Rect SOCKET{200, 550, 80, 100};
+/// The cable reaches no further to the left.
+constexpr float LEFTMOST = 90;
+
+}  // namespace
+
+bool Concent::init() {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    const bool solved = isComplete(ConditionType::OutletSolved), connected = isComplete(ConditionType::CablePluggedIn),
+               hardened = isComplete(ConditionType::HuntOutletTapped);
+    cable = widget(ObjectName::CONCENT);
+    cable->setVisible(!connected);
+    cable->setTouchEnabled(!connected);
+    setDrawn(widget(ObjectName::INPUT), byScenario(connected, !hardened));
+    setDrawn(widget(ObjectName::OPEN), solved);
+    widget(ObjectName::OPEN)->setTouchEnabled(!solved);
+    setDrawn(widget(ObjectName::OBJ), hardened);
+    setDrawn(widget(ObjectName::CHOCOLATE), connected);
+    showLetters();
+
+    leadsTo<ConcentInput>(widget(ObjectName::OPEN));
+    setWidgetEvent(front(), [this] { unplug(); });
+    setupCable();
+    // Not `show`: here `loadLayer` is the return from the lock.
+    return true;
+}
+
+void Concent::loadLayer() {
+    showLetters();
+    if (!isComplete(ConditionType::OutletSolved)) return;
+    widget(ObjectName::OPEN)->setTouchEnabled(false);
+    run(after(1, [this] {
+        setDrawn(widget(ObjectName::OPEN), true);
+        playEffect(Sound::DOOR_CLOSE_LIGHT);
+    }));
+}
+
+void Concent::showLetters() {
+    const auto& letters =
+        isComplete(ConditionType::OutletSolved) ? ConcentInput::CORRECT_PASSWORDS : ConcentInput::currentPassword;
+    for (int i = 0; i < int(letters.size()); ++i) widget<Label>(i + 1)->setString(letters[i]);
+}
+
+void Concent::touch(Vec2 location) {
+    // The plug rides above the finger, where the player can see it.
+    cablePoint = {location.x < LEFTMOST ? LEFTMOST : float(0.9 * location.x), float(0.9 * location.y + 50)};
+}
+
+void Concent::setupCable() {
+    cable->setTouchHandler([this](TouchPhase phase) {
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) return cancel();
+        cable->setPosition(cablePoint);
+        if (phase == TouchPhase::Moved && canInput()) connect();
+    });
+}
+
+bool Concent::canInput() const {
+    const Vec2 plug = cable->getPosition();
+    const bool inSocket = plug.x > SOCKET.x && plug.x < SOCKET.right() && plug.y > SOCKET.y && plug.y < SOCKET.top();
+    return inSocket && isComplete(ConditionType::OutletSolved) && !isComplete(ConditionType::CablePluggedIn);
+}
+
+void Concent::connect() {
+    setDrawn(cable, false);
+    cable->setTouchEnabled(false);
+    widget(ObjectName::INPUT)->run(fadeIn(1));
+    widget(ObjectName::CHOCOLATE)->run(sequence({delay(1), fadeIn(1)}));
+    holdInput(2);
+    playEffect(Sound::GREATE);
+    complete(ConditionType::CablePluggedIn);
+}
+
+void Concent::cancel() { cable->setPosition(PLUG_REST); }
+
+void Concent::unplug() {
+    if (!isBearHunt() || isComplete(ConditionType::HuntOutletTapped)) return;
+    complete(ConditionType::HuntOutletTapped);
+    holdInput(1);
+    playEffect(Sound::GREATE);
+    widget(ObjectName::INPUT)->run(fadeOut(1));
+    widget(ObjectName::OBJ)->run(fadeIn(1));
+}

@@ -1,0 +1,10 @@
+#include "CottonCandy.h"
+
+#include "CottonCandyInput.h"
+
+bool CottonCandy::init() {
+    return initBox<CottonCandyInput>(LAYER_NAME, {.item = ItemType::Screwdriver,
+                                                  .solved = ConditionType::CottonCandySolved,
+                                                  .opened = ConditionType::CottonCandyOpened}) &&
+           show();
+}

@@ -1,0 +1,12 @@
+// The cotton-candy box on the table, which holds the screwdriver.
+#pragma once
+
+#include "Room/LockedBox.h"
+
+class CottonCandy : public LockedBox {
+public:
+    static constexpr auto LAYER_NAME = "CottonCandy.csb";
+
+    static CottonCandy* create() { return make<CottonCandy>(); }
+    bool init() override;
+};

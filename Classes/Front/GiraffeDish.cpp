@@ -1,0 +1,17 @@
+#include "GiraffeDish.h"
+
+#include "Giraffe.h"
+
+bool GiraffeDish::init() {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    const ItemType apple = byScenario(ItemType::Apple, ItemType::HuntApple);
+    onItemUsed(front(), apple, [this, apple] {
+        spend(apple);
+        holdInput(1);
+        playEffect(Sound::GREATE);
+        widget(ObjectName::OBJ)->run(fadeIn(1));
+    });
+    return show();
+}
+
+void GiraffeDish::loadLayer() { setDrawn(widget(ObjectName::OBJ), Giraffe::isApplePlaced()); }

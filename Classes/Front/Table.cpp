@@ -1,0 +1,30 @@
+#include "Table.h"
+
+#include "ChocoEgg.h"
+#include "Cookie.h"
+#include "CottonCandy.h"
+#include "Dough.h"
+#include "Mannequin3Pink.h"
+#include "Othello.h"
+
+bool Table::init() {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    isBearHunt() ? leadsTo<Cookie>(widget(1)) : leadsTo<Dough>(widget(1));
+    leadsTo<Othello>(widget(ObjectName::OBJ));
+    leadsTo<ChocoEgg>(widget(ObjectName::BREAK));
+    leadsTo<CottonCandy>(widget(ObjectName::CANDY));
+    leadsTo<Mannequin3Pink>(widget(ObjectName::SWEATER));
+    leadsTo<Cookie>(widget(ObjectName::ESCAPE));
+    return show();
+}
+
+void Table::loadLayer() {
+    setDrawn(widget(ObjectName::OBJ), isUsed(ItemType::Cookie));
+    setDrawn(widget(1), isUsed(ItemType::Rod));
+    widget(2)->setVisible(isUsed(ItemType::Mould));
+    setDrawn(widget(ObjectName::BREAK), ChocoEgg::isBroken());
+    widget(ObjectName::ITEM)->setVisible(ChocoEgg::showsStone());
+    widget(ObjectName::ESCAPE)->setVisible(isBearHunt());
+    widget(ObjectName::IMAGE)->setVisible(!isBearHunt());
+    widget(ObjectName::SWEATER)->setVisible(!isBearHunt());
+}

@@ -1,0 +1,29 @@
+#include "WitchRoom.h"
+
+#include "WitchRoomFlask.h"
+#include "WitchRoomMixing.h"
+#include "WitchRoomPot.h"
+
+namespace {
+
+bool isWitchHome() { return isUsed(byScenario(ItemType::Umbrella, ItemType::HuntUmbrella)); }
+
+}  // namespace
+
+bool WitchRoom::init() {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    leadsTo<WitchRoomFlask>(widget(ObjectName::OBJ));
+    isWitchHome() ? leadsTo<WitchRoomMixing>(widget(ObjectName::WITCH))
+                  : leadsTo<WitchRoomPot>(widget(ObjectName::WITCH));
+    return show();
+}
+
+void WitchRoom::loadLayer() {
+    // She stirs by turns in two poses.
+    for (Widget* pose : {widget(ObjectName::WITCH), widget(ObjectName::ACTION_)}) {
+        pose->child(ObjectName::OBJ)->setVisible(isUsed(ItemType::Cane));
+        pose->child(ObjectName::ESCAPE)->setVisible(isBearHunt() && isWitchHome() && !isUsed(ItemType::HuntCane));
+    }
+    setDrawn(widget(ObjectName::WITCH), isWitchHome());
+    if (isWitchHome()) blink(widget(ObjectName::ACTION_), 0.3f);
+}

@@ -1,0 +1,7 @@
+#include "WitchRoomMouse.h"
+
+bool WitchRoomMouse::init() {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    setBonusGameItem(ItemType::BearAtMouse, widget(ObjectName::BEAR));
+    return show();
+}

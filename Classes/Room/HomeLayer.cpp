@@ -1,0 +1,183 @@
+#include "HomeLayer.h"
+
+#include "Back/HatGiraffe.h"
+#include "Back/RedScaleView.h"
+#include "Back/WhiteBear.h"
+#include "Front/ChocoEgg.h"
+#include "Front/Fondue.h"
+#include "Front/Giraffe.h"
+#include "Front/Table.h"
+#include "Front/WaferDoor.h"
+#include "Left/Door.h"
+#include "Left/Flamingo.h"
+#include "Left/PhoneView.h"
+#include "Left/PostView.h"
+#include "Right/BlueScaleView.h"
+#include "Right/GachaView.h"
+#include "Right/WeddingCakeView.h"
+
+bool HomeLayer::init() {
+    if (!ObjectLayer::init(Rect{0, 0, 4 * VIEW_AREA.width, VIEW_AREA.height})) return false;
+    Node* layout = loadLayout(LAYER_NAME);
+    addChild(layout);
+    for (const auto& wall : {ObjectName::FRONT, ObjectName::RIGHT, ObjectName::BACK, ObjectName::LEFT}) {
+        points.emplace_back(layout->child<Widget>(wall));
+    }
+    setupFrontObjects();
+    setupRightObjects();
+    setupBackObjects();
+    setupLeftObjects();
+    return show();
+}
+
+Widget* HomeLayer::on(Wall wall, std::string_view name, std::string_view suffix) const {
+    return points[wall]->child<Widget>(std::string(name).append(suffix));
+}
+
+void HomeLayer::setupFrontObjects() {
+    leadsTo<Fondue>(on(FRONT, ObjectName::CHOCOLATE));
+    leadsTo<Giraffe>(on(FRONT, ObjectName::BOARD));
+    leadsTo<Table>(on(FRONT, ObjectName::TABLE));
+}
+
+void HomeLayer::setupRightObjects() {
+    leadsTo<BlueScaleView>(on(RIGHT, ObjectName::RIGHT));
+    leadsTo<GachaView>(on(RIGHT, ObjectName::LEFT));
+    leadsTo<WeddingCakeView>(on(RIGHT, ObjectName::CAKE));
+}
+
+void HomeLayer::setupBackObjects() {
+    leadsTo<RedScaleView>(on(BACK, ObjectName::LEFT));
+    leadsTo<WhiteBear>(on(BACK, ObjectName::BEAR));
+    leadsTo<HatGiraffe>(on(BACK, ObjectName::ANIMAL, "1"));
+}
+
+void HomeLayer::setupLeftObjects() {
+    leadsTo<Door>(on(LEFT, ObjectName::DOOR));
+    leadsTo<Flamingo>(on(LEFT, ObjectName::ANIMAL, "1"));
+    leadsTo<PhoneView>(on(LEFT, ObjectName::WINDOW));
+    leadsTo<PostView>(on(LEFT, ObjectName::POST));
+}
+
+void HomeLayer::loadLayer() {
+    loadFrontObjects();
+    loadRightObjects();
+    loadBackObjects();
+    loadLeftObjects();
+}
+
+void HomeLayer::loadFrontObjects() {
+    const bool hunt = isBearHunt();
+
+    // The fondue table.
+    setDrawn(on(FRONT, ObjectName::CHOCOLATE), isComplete(ConditionType::CablePluggedIn));
+    on(FRONT, ObjectName::OPEN)->setVisible(isComplete(ConditionType::OutletSolved));
+    on(FRONT, ObjectName::ITEM)->setVisible(isComplete(ConditionType::CablePluggedIn) && !isGot(ItemType::Umbrella));
+    on(FRONT, ObjectName::IMAGE)->setVisible(isComplete(ConditionType::HuntOutletTapped));
+    on(FRONT, ObjectName::ITEM, "2")
+        ->setVisible(isComplete(ConditionType::HuntOutletTapped) && !isGot(ItemType::HuntUmbrella));
+
+    // The table.
+    on(FRONT, ObjectName::OBJ)->setVisible(!isUsed(ItemType::Rod));
+    on(FRONT, ObjectName::BREAK)->setVisible(ChocoEgg::isBroken());
+    on(FRONT, ObjectName::EGG)->setVisible(ChocoEgg::showsStone());
+    on(FRONT, ObjectName::ESCAPE)->setVisible(!hunt);
+
+    // The wafer door.
+    setDrawn(on(FRONT, ObjectName::BOARD), !isUsed(ItemType::Screwdriver));
+    WaferDoor::showScrews(on(FRONT, ObjectName::BOARD), WaferDoor::currentScrewFlgs, ItemType::Screwdriver);
+
+    // The giraffe, who stamps until it has its apple.
+    const bool hungry = !isUsed(ItemType::Apple) || (hunt && !isUsed(ItemType::HuntApple));
+    on(FRONT, ObjectName::ANIMAL, "1")->setVisible(hungry);
+    on(FRONT, ObjectName::BRUSH)->setVisible(!hunt && isUsed(ItemType::Apple) && !isUsed(ItemType::CottonCandy));
+    on(FRONT, ObjectName::BEAR, "1")->setVisible(hunt && !isUsed(ItemType::HuntApple));
+    on(FRONT, ObjectName::BEAR, "2")->setVisible(isUsed(ItemType::HuntApple) && !isGot(ItemType::BearAtAngel));
+    Widget* stamping = on(FRONT, ObjectName::FOOT, "1");
+    if (hungry && stamping->getRunningActionCount() == 0) {
+        blink(stamping, 0.3f);
+    } else if (Giraffe::isApplePlaced()) {
+        stamping->stopAllActions();
+        stamping->setVisible(false);
+    }
+    if (Giraffe::isApplePlaced()) blink(on(FRONT, ObjectName::FOOT, "2"), 0.3f);
+}
+
+void HomeLayer::loadRightObjects() {
+    const bool hunt = isBearHunt();
+
+    // The wedding cake and the bomb.
+    setDrawn(on(RIGHT, ObjectName::CAKE), isComplete(ConditionType::BalloonShot));
+    on(RIGHT, ObjectName::FRUIT)->setVisible(isComplete(ConditionType::BalloonShot) && !isGot(ItemType::Apple));
+    on(RIGHT, ObjectName::BOMB)->setVisible(isComplete(ConditionType::HuntBalloonShot));
+    on(RIGHT, ObjectName::CABLE)->setVisible(!isUsed(ItemType::Nipper));
+    on(RIGHT, ObjectName::BIRD)->setVisible(!isComplete(ConditionType::HuntChickenCried));
+
+    // The capsule machine.
+    on(RIGHT, ObjectName::GACHA, "1")->setVisible(!isComplete(ConditionType::GachaSolved));
+    on(RIGHT, ObjectName::GACHA, "2")->setVisible(isComplete(ConditionType::GachaSolved) && !isGot(ItemType::Capsule));
+
+    // The mannequins and the red box.
+    on(RIGHT, ObjectName::ESCAPE, "1")->setVisible(!hunt);
+    on(RIGHT, ObjectName::ESCAPE, "2")->setVisible(!hunt);
+    on(RIGHT, ObjectName::ARROW)->setVisible(hunt && !isGot(ItemType::HuntBlueScaleArrow));
+    on(RIGHT, ObjectName::BUTTON)->setVisible(hunt);
+}
+
+void HomeLayer::loadBackObjects() {
+    const bool hunt = isBearHunt();
+
+    // The giraffe with the hat, and the mouse.
+    setDrawn(on(BACK, ObjectName::ANIMAL, "1"),
+             !isComplete(ConditionType::HatGiraffeShot) || (hunt && !isComplete(ConditionType::HuntHatGiraffeShot)));
+    on(BACK, ObjectName::ANIMAL, "2")
+        ->setVisible((isComplete(ConditionType::HatGiraffeShot) && !hunt) ||
+                     isComplete(ConditionType::HuntHatGiraffeShot));
+    on(BACK, ObjectName::MOUSE, "1")->setVisible(isUsed(ItemType::Cheese) && !isComplete(ConditionType::CheeseTaken));
+    on(BACK, ObjectName::MOUSE, "2")
+        ->setVisible(hunt ? !isUsed(ItemType::HuntUmbrella) : isComplete(ConditionType::CheeseTaken));
+
+    // The white bear.
+    const bool wantsMoreHoney = hunt && !isUsed(ItemType::HuntHoney);
+    on(BACK, ObjectName::POT)->setVisible(isUsed(ItemType::Honey));
+    on(BACK, ObjectName::BEAR, ObjectName::BEAR)->setVisible(wantsMoreHoney);
+    if (!isUsed(ItemType::Honey) || wantsMoreHoney) blink(on(BACK, ObjectName::ACTION_), 0.2f);
+
+    // The oven and the mannequins.
+    on(BACK, ObjectName::CLOSE)->setVisible(!isGot(ItemType::Flower));
+    on(BACK, ObjectName::ESCAPE, "1")->setVisible(!hunt);
+    on(BACK, ObjectName::ESCAPE, "2")->setVisible(!hunt);
+    on(BACK, ObjectName::ARROW)->setVisible(hunt && !isGot(ItemType::HuntRedScaleArrow));
+}
+
+void HomeLayer::loadLeftObjects() {
+    const bool hunt = isBearHunt();
+
+    // The post box and what stands around it.
+    setDrawn(on(LEFT, ObjectName::POST),
+             (isComplete(ConditionType::PostBoxSolved) && !hunt) || isComplete(ConditionType::HuntPostBoxSolved));
+    on(LEFT, ObjectName::BUTTON)->setVisible(hunt);
+    on(LEFT, ObjectName::OPEN)->setVisible(isComplete(ConditionType::TileGameWon));
+    on(LEFT, ObjectName::CANDY)->setVisible(isUsed(ItemType::Broom));
+    on(LEFT, ObjectName::OBJ)
+        ->setVisible(!isComplete(ConditionType::BalloonShot) || (hunt && !isComplete(ConditionType::HuntBalloonShot)));
+    on(LEFT, ObjectName::CHOCOLATE, ObjectName::BALLOON)
+        ->setVisible(isComplete(ConditionType::TileGameWon) && !isComplete(ConditionType::BalloonShot));
+    on(LEFT, ObjectName::BEAR, ObjectName::BALLOON)->setVisible(hunt && !isComplete(ConditionType::HuntBalloonShot));
+    on(LEFT, ObjectName::BEAR)
+        ->setVisible(isComplete(ConditionType::HuntBalloonShot) && !isGot(ItemType::BearAtSeesaw));
+
+    // The elephant and the phone stand.
+    on(LEFT, ObjectName::FLOWER)->setVisible(isUsed(ItemType::Flower));
+    on(LEFT, ObjectName::HEART, "2")->setVisible(isUsed(ItemType::Flower));
+    on(LEFT, ObjectName::BEAR, ObjectName::WINDOW)->setVisible(hunt && !isUsed(ItemType::HuntFlower));
+    on(LEFT, ObjectName::PHONE)->setVisible(isUsed(ItemType::Phone));
+    on(LEFT, ObjectName::PAINT)->setVisible(hunt);
+
+    // The flamingo, who dances once the heart is mended.
+    const bool mended = isUsed(ItemType::Glue);
+    on(LEFT, ObjectName::HEART)->setVisible(mended);
+    on(LEFT, ObjectName::HEART, "1")->setVisible(mended);
+    on(LEFT, ObjectName::ANIMAL, "2")->setVisible(mended);
+    if (mended) blink(on(LEFT, ObjectName::ANIMAL, "2"), 0.5f);
+}

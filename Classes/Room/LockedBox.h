@@ -1,0 +1,37 @@
+// A box with a lock, a lid and one thing inside.
+#pragma once
+
+#include "ObjectLayer.h"
+
+/// The layout has the panel "input", which leads to the lock; the raised lid "open", which is transparent while
+/// the box is shut; and the pick-up "item". If the contents can be seen through the shut lid, that picture is "close".
+class LockedBox : public ObjectLayer {
+public:
+    struct Contents {
+        ItemType item;
+        ConditionType solved, opened;
+        const char* openSound = Sound::DOOR_CLOSE_LIGHT;
+        const char* closeSound = Sound::DOOR_CLOSE_LIGHT;
+    };
+
+    void loadLayer() override;
+    using ObjectLayer::close;
+
+protected:
+    template <class Lock>
+    bool initBox(const std::string& layerName, const Contents& boxContents) {
+        if (!initLid(layerName, boxContents)) return false;
+        leadsTo<Lock>(widget(ObjectName::INPUT));
+        return true;
+    }
+
+    bool isUnlocked() const { return isComplete(contents.solved); }
+
+private:
+    bool initLid(const std::string& layerName, const Contents& boxContents);
+    void open();
+    void close();
+    void showLid(bool raised);
+
+    Contents contents;
+};
