@@ -1,5 +1,9 @@
 #include "Window.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Host/Shared/Canvas.h"
@@ -16,6 +20,14 @@ Typesetter warmedUp(Language language) {
     const Typesetter typesetter(language);
     typesetter.measure(language == Language::English ? "a" : "aあ가", {.typed = true});
     return typesetter;
+}
+
+/// Without a graphics card OpenGL is emulated, at several times the cost of SDL's own software renderer, which needs
+/// X11. SDL_RENDER_DRIVER overrides the choice.
+bool drawsFasterInSoftware() {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || SDL_GetCurrentVideoDriver() != std::string_view("x11")) return false;
+    return std::ranges::none_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                                [](const char* card) { return access(card, F_OK) == 0; });
 }
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
@@ -52,7 +64,10 @@ void Window::openWindow(const std::string& title, Size size, SurfaceBits bits) {
                                   int(fitted.height),
                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) fail("cannot open a window");
-    SDL_Renderer* made = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    const bool software = drawsFasterInSoftware();
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* made = SDL_CreateRenderer(
+        window.get(), -1, SDL_RENDERER_TARGETTEXTURE | (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC));
     if (!made) fail("cannot draw in the window");
     renderer.reset(made, SDL_DestroyRenderer);
     SDL_SetWindowMinimumSize(window.get(), int(size.width * SMALLEST_SCALE), int(size.height * SMALLEST_SCALE));
@@ -64,7 +79,6 @@ void Window::setDesignSize(Size size) {
     design.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, int(size.width),
                                    int(size.height)));
     if (!design) fail("cannot draw in the window");
-    SDL_SetTextureScaleMode(design.get(), SDL_ScaleModeLinear);
     forget();
 }
 
@@ -85,6 +99,7 @@ void Window::present() {
     const Rect area = Viewport(designSize, {float(width), float(height)}).area();
     const SDL_Rect pixels{int(std::lround(area.x)), int(std::lround(area.y)), int(std::lround(area.width)),
                           int(std::lround(area.height))};
+    setFiltered(design.get(), Size{float(pixels.w), float(pixels.h)} != designSize);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
     SDL_RenderCopy(renderer.get(), design.get(), nullptr, &pixels);

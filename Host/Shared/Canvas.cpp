@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace host {
 namespace {
@@ -25,11 +26,32 @@ bool isSheared(const Transform& transform) {
 
 bool isOpaque(const Quad& quad) { return quad.color.a == 255 && (!quad.image || pictureOf(quad)->isOpaque()); }
 
+/// By enough to cover another number of pixels.
+bool isStretched(const Quad& quad) {
+    const Size drawn{std::round(quad.transform.xAxis.length()), std::round(quad.transform.yAxis.length())};
+    return quad.image && drawn != quad.image->size();
+}
+
 /// With room for rounding and filtering.
 Rect reachOf(const Quad& quad) {
     constexpr float MARGIN = 2;
     const Rect box = quad.transform(UNIT_SQUARE).intersection(quad.clip);
     return {box.x - MARGIN, box.y - MARGIN, box.width + 2 * MARGIN, box.height + 2 * MARGIN};
+}
+
+/// Drawn under a clip, a part of a stretched picture can come out a pixel away from where it lies in the whole.
+Rect withWholeStretchedPictures(Rect area, const Frame& frame) {
+    for (bool grew = true; std::exchange(grew, false);) {
+        for (const Quad& quad : frame) {
+            const Rect reach = reachOf(quad);
+            if (!isStretched(quad) || reach.intersection(area).isEmpty()) continue;
+            const Rect larger = area.united(reach);
+            if (larger.width + larger.height < area.width + area.height + SLACK) continue;
+            area = larger;
+            grew = true;
+        }
+    }
+    return area;
 }
 
 }  // namespace
@@ -45,7 +67,14 @@ Rect changedArea(const Frame& before, const Frame& after) {
     }
     for (; oldQuad != oldEnd.base(); ++oldQuad) area = area.united(reachOf(*oldQuad));
     for (; newQuad != newEnd.base(); ++newQuad) area = area.united(reachOf(*newQuad));
-    return area;
+    return area.isEmpty() ? area : withWholeStretchedPictures(area, after);
+}
+
+void setFiltered(SDL_Texture* texture, bool filtered) {
+    const SDL_ScaleMode wanted = filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (SDL_ScaleMode mode; SDL_GetTextureScaleMode(texture, &mode) == 0 && mode != wanted) {
+        SDL_SetTextureScaleMode(texture, wanted);
+    }
 }
 
 void Canvas::draw(const Frame& frame, Rect area) {
@@ -69,6 +98,7 @@ void Canvas::draw(const Frame& frame, Rect area) {
         const SDL_BlendMode blend = upright && isOpaque(*quad) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         const auto [red, green, blue, alpha] = quad->color;
         if (texture) {
+            setFiltered(texture, !upright || isStretched(*quad));
             SDL_SetTextureBlendMode(texture, blend);
             SDL_SetTextureColorMod(texture, red, green, blue);
             SDL_SetTextureAlphaMod(texture, alpha);

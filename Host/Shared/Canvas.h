@@ -5,8 +5,11 @@
 
 namespace host {
 
-/// The area outside which two frames look the same. Empty if they do so everywhere.
+/// What must be drawn again to turn one frame into the next. Empty if they look the same.
 engine::Rect changedArea(const engine::Frame& before, const engine::Frame& after);
+
+/// Filtering changes nothing for a picture at its own size, and is slow where no graphics card does it.
+void setFiltered(SDL_Texture* texture, bool filtered);
 
 class Canvas {
 public:

@@ -95,7 +95,6 @@ SDL_Texture* Picture::textureFor(const Renderer& target) {
     if (const Surface source = std::move(pixels)) {
         renderer = target;
         texture.reset(SDL_CreateTexture(renderer.get(), FORMAT, SDL_TEXTUREACCESS_STATIC, source->w, source->h));
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         SDL_UpdateTexture(texture.get(), nullptr, source->pixels, source->pitch);
     }
     return texture.get();
