@@ -14,6 +14,8 @@ public:
 
     /// A scene keeps its pad once it has one, and with it the drawing.
     void show();
+    /// The pad closes itself.
+    void close() {}
 
     /// Off outside the game scene, and while the tutorial or the menu is open.
     bool enabled = false;
