@@ -1,7 +1,5 @@
 #include "Scene/ClearScene.h"
 
-#include <algorithm>
-
 #include "Common/FrameLayer.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
@@ -10,11 +8,11 @@
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
-#include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "NativeLauncher.h"
+#include "Scene/BonusListLayer.h"
 #include "Scene/ResultLayer.h"
 
 namespace {
@@ -58,8 +56,8 @@ void showBearNotice() {
 }  // namespace
 
 bool ClearScene::init() {
-    allBears = std::ranges::count_if(ItemManager::getInstance()->getItems(),
-                                     [](Item* item) { return isBear(item->getType()) && item->isGet(); }) == 9;
+    // Before the ending hides the bears again.
+    allBears = BonusListLayer::isHuntOver();
     createButtons();
     NativeLauncher::hideHeaderBanner();
     NativeLauncher::hideFooterBanner();
@@ -139,7 +137,11 @@ void ClearScene::showNextLayer() {
     caption->setTouchEnabled(false);
     const auto settle = [this] {
         endPanel->setTouchEnabled(false);
-        allBears ? enableButtons() : showFrameLayer();
+        if (allBears) {
+            enableButtons();
+        } else {
+            showFrameLayer();
+        }
     };
     endPanel->run(sequence({fadeIn(PANEL_FADE_SECONDS), after(1, settle)}));
 }
