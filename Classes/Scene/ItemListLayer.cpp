@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Constants/Constants.h"
+#include "Constants/ObjectConstants.h"
 #include "Item/ItemViewLayer.h"
 #include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
@@ -118,7 +119,11 @@ void ItemListLayer::loadTexture() {
     }
 }
 
-void ItemListLayer::setPicture(int index, const std::string& file) { itemImages[index]->setTexture(file); }
+void ItemListLayer::setPicture(int index, const std::string& file) {
+    itemImages[index]->setTexture(file);
+    // A second, faint copy lies below, or an item that is not selected would be hard to make out.
+    itemButtons[index]->child<Widget>(ObjectName::ITEM)->setTexture(file);
+}
 
 void ItemListLayer::setVisible(ItemType id, bool visible) {
     if (const int index = slotOf(id); index != NO_SLOT) itemButtons[index]->setVisible(visible);
