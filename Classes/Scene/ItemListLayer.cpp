@@ -66,7 +66,7 @@ void ItemListLayer::addItem(ItemType id, bool show) {
 }
 
 void ItemListLayer::removeItem(ItemType id, bool use) {
-    if (currentItemType == id) currentItemType = ItemType::None;
+    if (currentItemType == id) select(NO_SLOT);
     const int index = slotOf(id);
     if (id == ItemType::None || index == NO_SLOT) return;
     itemButtons[index]->setTag(int(ItemType::None));
@@ -104,6 +104,7 @@ void ItemListLayer::select(int index) {
     for (int i = 0; i < slotCount; ++i) {
         itemButtons[i]->setOpacity(255);
         itemImages[i]->setOpacity(i == index ? SELECTED : NOT_SELECTED);
+        itemButtons[i]->child(ObjectName::FRAME)->setVisible(i == index);
     }
     currentItemType = index == NO_SLOT ? ItemType::None : itemIn(index);
 }
