@@ -1,4 +1,4 @@
-// A close-up of the back wall.
+// The giraffe that floats under a balloon, between the hand's door and the mouse hole.
 #pragma once
 
 #include "Room/ObjectLayer.h"
@@ -8,5 +8,6 @@ public:
     static constexpr auto LAYER_NAME = "HatGiraffe.csb";
 
     static HatGiraffe* create() { return make<HatGiraffe>(); }
-    bool init() override { return initCloseUp(LAYER_NAME); }
+    bool init() override;
+    void loadLayer() override;
 };

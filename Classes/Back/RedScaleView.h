@@ -1,4 +1,4 @@
-// A close-up of the back wall.
+// The corner with the red scale, two mannequins, the oven and the chess board.
 #pragma once
 
 #include "Room/ObjectLayer.h"
@@ -8,5 +8,6 @@ public:
     static constexpr auto LAYER_NAME = "RedScaleView.csb";
 
     static RedScaleView* create() { return make<RedScaleView>(); }
-    bool init() override { return initCloseUp(LAYER_NAME); }
+    bool init() override;
+    void loadLayer() override;
 };

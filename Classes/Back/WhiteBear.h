@@ -1,4 +1,4 @@
-// A close-up of the back wall.
+// The white bear and its car. For honey in its pot it gives the dough, and in the hunt a bear.
 #pragma once
 
 #include "Room/ObjectLayer.h"
@@ -8,5 +8,9 @@ public:
     static constexpr auto LAYER_NAME = "WhiteBear.csb";
 
     static WhiteBear* create() { return make<WhiteBear>(); }
-    bool init() override { return initCloseUp(LAYER_NAME); }
+    bool init() override;
+    void loadLayer() override;
+
+private:
+    void pour(ItemType honey);
 };

@@ -1,5 +1,7 @@
 #include "LockResets.h"
 
+#include "Back/KitKatInput.h"
+#include "Back/RangeInput.h"
 #include "Front/ChocoEggInput.h"
 #include "Front/ConcentInput.h"
 #include "Front/WaferDoor.h"
@@ -15,6 +17,8 @@ void resetLocksForNewGame() {
     // Right wall.
 
     // Back wall.
+    KitKatInput::currentBarList = KitKatInput::DEFAULT_BAR_LIST;
+    RangeInput::currentBarList = RangeInput::DEFAULT_BAR_LIST;
 
     // Left wall.
 

@@ -44,6 +44,12 @@ const Lock LOCKS[] = {
     // Right wall.
 
     // Back wall.
+    {"KitKatInput", "KitKat", Wall::Back, {"bear", "car", "input"}, {},
+     steps({2, 0, 1, 1, 2, 0}), BarBoxSolved, BarBoxOpened},
+    {"RangeInput", "Range", Wall::Back, {"left", "item", "input"},
+     {.complete = {WaferDoorSolved}, .used = {ItemType::Screwdriver, ItemType::Dial}},
+     steps({1, 2, 0, 1, 2}), OvenSolved, OvenOpened, 2,
+     Save{.complete = {WaferDoorSolved}, .used = {ItemType::Dial}}, Sound::DIAL},
 
     // Left wall.
 

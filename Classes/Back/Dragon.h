@@ -1,0 +1,17 @@
+// The dragon. It swallows a magic stone, and coughs up a chocolate egg.
+#pragma once
+
+#include "Room/ObjectLayer.h"
+
+class Dragon : public ObjectLayer {
+public:
+    static constexpr auto LAYER_NAME = "Dragon.csb";
+
+    static Dragon* create() { return make<Dragon>(); }
+    bool init() override;
+
+private:
+    void action();
+    static void throwEgg(Node* egg);
+    static void setupObejct(Node* node, uint32_t category, uint32_t collisionMask, uint32_t contactMask);
+};

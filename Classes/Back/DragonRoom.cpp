@@ -1,0 +1,20 @@
+#include "DragonRoom.h"
+
+#include "Dragon.h"
+#include "Front/Mannequin.h"
+#include "SuitCase.h"
+
+bool DragonRoom::init() {
+    using enum Mannequin::MannequinType;
+    if (!initCloseUp(LAYER_NAME)) return false;
+    setWidgetEvent(widget(ObjectName::LEFT), [] { showNextLayer(Mannequin::createWithType(DragonRoomLeft)); });
+    setWidgetEvent(widget(ObjectName::RIGHT), [] { showNextLayer(Mannequin::createWithType(DragonRoomRight)); });
+    leadsTo<SuitCase>(widget(ObjectName::OPEN));
+    leadsTo<Dragon>(widget(ObjectName::OBJ));
+    return show();
+}
+
+void DragonRoom::loadLayer() {
+    for (const int cake : {1, 2}) widget(ObjectName::ESCAPE, cake)->setVisible(isBearHunt());
+    setDrawn(widget(ObjectName::OPEN), isComplete(ConditionType::SuitCaseOpened));
+}

@@ -1,0 +1,35 @@
+#include "HandDoor.h"
+
+#include "DragonRoom.h"
+#include "HandDoorHand.h"
+
+namespace {
+
+constexpr float CREAKING_SECONDS = 2;
+
+}  // namespace
+
+bool HandDoor::init() {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    Widget* doorway = widget(ObjectName::OPEN);
+    setWidgetEvent(doorway, [this, doorway] { isDrawn(doorway) ? showNextLayer(DragonRoom::create()) : open(); });
+    leadsTo<HandDoorHand>(widget(ObjectName::HAND));
+    return show();
+}
+
+void HandDoor::loadLayer() {
+    const bool ringGiven = isUsed(ItemType::Ring);
+    widget(ObjectName::OPEN)->setVisible(ringGiven);
+    widget(ObjectName::HAND)->setVisible(!ringGiven);
+    widget(ObjectName::OBJ)->setVisible(ringGiven);
+    followUp(ringGiven, ConditionType::HandDoorOpened, [this] {
+        playEffect(Sound::DOOR_OPEN_OLD);
+        ignoreInput(CREAKING_SECONDS);
+        widget(ObjectName::OPEN)->run(fadeIn(CREAKING_SECONDS));
+    });
+}
+
+void HandDoor::open() {
+    playEffect(Sound::DOOR_OPEN);
+    setDrawn(widget(ObjectName::OPEN), true);
+}

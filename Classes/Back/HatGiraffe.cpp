@@ -1,0 +1,31 @@
+#include "HatGiraffe.h"
+
+#include "HandDoor.h"
+#include "HatGiraffeFloating.h"
+#include "HatGiraffeHead.h"
+#include "MouseCatching.h"
+
+bool HatGiraffe::init() {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    setWidgetEvent(widget(ObjectName::ANIMAL), [] {
+        HatGiraffeFloating::isShot() ? showNextLayer(HatGiraffeHead::create())
+                                     : showNextLayer(HatGiraffeFloating::create());
+    });
+    leadsTo<MouseCatching>(widget(ObjectName::CHEESE));
+    leadsTo<HandDoor>(widget(ObjectName::DOOR));
+    return show();
+}
+
+void HatGiraffe::loadLayer() {
+    setDrawn(widget(ObjectName::ANIMAL), HatGiraffeFloating::isShot());
+    widget(ObjectName::OPEN)->setVisible(MouseCatching::isMouseOut());
+    setDrawn(widget(ObjectName::CHEESE), MouseCatching::isCheeseWaiting());
+
+    Widget* nibbling = widget(ObjectName::ACTION_);
+    if (MouseCatching::isMouseOut()) {
+        blink(nibbling, MouseCatching::NIBBLE_SECONDS);
+    } else {
+        nibbling->stopAllActions();
+        nibbling->setVisible(false);
+    }
+}

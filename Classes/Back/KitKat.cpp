@@ -1,0 +1,10 @@
+#include "KitKat.h"
+
+#include "KitKatInput.h"
+
+bool KitKat::init() {
+    return initBox<KitKatInput>(
+               LAYER_NAME,
+               {.item = ItemType::Rod, .solved = ConditionType::BarBoxSolved, .opened = ConditionType::BarBoxOpened}) &&
+           show();
+}

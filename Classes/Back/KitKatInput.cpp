@@ -1,0 +1,5 @@
+#include "KitKatInput.h"
+
+bool KitKatInput::init() {
+    return initLock(LAYER_NAME, currentBarList, CORRECT_BAR_LIST, {.target = ConditionType::BarBoxSolved});
+}

@@ -1,0 +1,17 @@
+#include "Range.h"
+
+#include "RangeInput.h"
+
+bool Range::init() {
+    return initBox<RangeInput>(LAYER_NAME, {.item = ItemType::Flower,
+                                            .solved = ConditionType::OvenSolved,
+                                            .opened = ConditionType::OvenOpened,
+                                            .openSound = Sound::OPEN_RANGE,
+                                            .closeSound = Sound::CLOSE_RANGE}) &&
+           show();
+}
+
+void Range::loadLayer() {
+    LockedBox::loadLayer();
+    widget(ObjectName::BUTTON)->setVisible(isUsed(ItemType::Dial));
+}

@@ -1,0 +1,24 @@
+#include "RedScaleView.h"
+
+#include "Chess.h"
+#include "Front/Mannequin.h"
+#include "Range.h"
+#include "RedScale.h"
+
+bool RedScaleView::init() {
+    using enum Mannequin::MannequinType;
+    if (!initCloseUp(LAYER_NAME)) return false;
+    setWidgetEvent(widget(ObjectName::RIGHT), [] { showNextLayer(Mannequin::createWithType(RedScaleRight)); });
+    setWidgetEvent(widget(ObjectName::LEFT), [] { showNextLayer(Mannequin::createWithType(RedScaleLeft)); });
+    leadsTo<Range>(widget(ObjectName::ITEM));
+    leadsTo<RedScale>(widget(ObjectName::CLOCK));
+    leadsTo<Chess>(widget(ObjectName::OBJ));
+    return show();
+}
+
+void RedScaleView::loadLayer() {
+    setDrawn(widget(ObjectName::ITEM), !isGot(ItemType::Flower));
+    widget(ObjectName::BUTTON)->setVisible(isUsed(ItemType::Dial));
+    for (const int outfit : {1, 2}) widget(ObjectName::ESCAPE, outfit)->setVisible(!isBearHunt());
+    widget(ObjectName::ARROW)->setVisible(isBearHunt() && !isGot(ItemType::HuntRedScaleArrow));
+}

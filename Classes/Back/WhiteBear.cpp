@@ -1,0 +1,30 @@
+#include "WhiteBear.h"
+
+#include "KitKat.h"
+#include "Wheel.h"
+
+bool WhiteBear::init() {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    leadsTo<Wheel>(widget(ObjectName::OBJ));
+    leadsTo<KitKat>(widget(ObjectName::CAR));
+    setWidgetEvent(widget(ObjectName::POT), [this] {
+        if (heldItem() == ItemType::Honey || heldItem() == ItemType::HuntHoney) pour(heldItem());
+    });
+    return show();
+}
+
+void WhiteBear::loadLayer() {
+    const bool fed = isUsed(byScenario(ItemType::Honey, ItemType::HuntHoney));
+    setDrawn(widget(ObjectName::POT), fed);
+    setDrawn(widget(ObjectName::BEAR), isBearHunt() && !fed);
+    if (!isBearHunt() && !fed) blink(widget(ObjectName::ACTION_), 0.2f);
+}
+
+void WhiteBear::pour(ItemType honey) {
+    const auto reward = [honey] { trade(honey, byScenario(ItemType::Dough, ItemType::BearAtWhiteBear)); };
+    widget(ObjectName::BEAR)->run(fadeOut(1));
+    widget(ObjectName::POT)->run(sequence({fadeIn(1), after(0.5f, reward)}));
+    widget(ObjectName::ACTION_)->setVisible(false);
+    widget(ObjectName::ACTION_)->stopAllActions();
+    holdInput(1.7f);
+}
