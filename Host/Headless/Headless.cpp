@@ -27,7 +27,8 @@ Headless::Headless(Options chosen)
       theStorage(ownStorage ? *ownStorage : *options.storage),
       graphics(options.language),
       speaker(theStorage, events),
-      theDirector({graphics, speaker, theStorage, *this, methods}) {
+      theDirector({options.graphics ? *options.graphics : graphics, options.speaker ? *options.speaker : speaker,
+                   theStorage, *this, methods}) {
     for (const HostMethod method :
          {JUMP_URL, PUSH, DELETE_PUSH, HIDE_FOOTER_BANNER, HIDE_HEADER_BANNER, HIDE_PANEL_VIEW, VIBRATION}) {
         if (options.lacking.contains(method.name)) continue;
@@ -38,30 +39,18 @@ Headless::Headless(Options chosen)
     }
 }
 
-void Headless::frame() {
+void Headless::frameAfter(void (Director::*touch)(int, Vec2), Vec2 location) {
     constexpr float DT = 1.0f / FRAMES_PER_SECOND;
     ++frames;
     if (!inBackground) speaker.advance(DT);
-    theDirector.tick(DT);
+    options.runFrame([&] {
+        if (touch) (theDirector.*touch)(FINGER, location);
+        theDirector.tick(DT);
+    });
 }
 
 void Headless::wait(float seconds) {
     for (long left = std::lround(seconds * FRAMES_PER_SECOND); left > 0; --left) frame();
-}
-
-void Headless::down(Vec2 location) {
-    theDirector.touchBegan(FINGER, location);
-    frame();
-}
-
-void Headless::move(Vec2 location) {
-    theDirector.touchMoved(FINGER, location);
-    frame();
-}
-
-void Headless::up(Vec2 location) {
-    theDirector.touchEnded(FINGER, location);
-    frame();
 }
 
 void Headless::tap(Vec2 location) {

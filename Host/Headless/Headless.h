@@ -25,6 +25,12 @@ public:
         uint32_t seed = 1;
         engine::Storage* storage = nullptr;  ///< takes the place of both folders
         std::set<std::string> lacking = {};  ///< host methods to leave out, by name
+
+        // For the benchmark, which plays on the virtual clock but draws and mixes for real.
+        engine::Graphics* graphics = nullptr;
+        engine::Speaker* speaker = nullptr;
+        /// Is handed the work of each frame, with the touch event before it, and must run it once.
+        std::function<void(const std::function<void()>&)> runFrame = [](const auto& work) { work(); };
     };
     struct MessageBox {
         std::string title, message;
@@ -41,11 +47,11 @@ public:
 
     // What a player can do. Each touch event is followed by one frame.
 
-    void frame();
+    void frame() { frameAfter(nullptr, {}); }
     void wait(float seconds);
-    void down(engine::Vec2 location);
-    void move(engine::Vec2 location);
-    void up(engine::Vec2 location);
+    void down(engine::Vec2 location) { frameAfter(&engine::Director::touchBegan, location); }
+    void move(engine::Vec2 location) { frameAfter(&engine::Director::touchMoved, location); }
+    void up(engine::Vec2 location) { frameAfter(&engine::Director::touchEnded, location); }
     void tap(engine::Vec2 location);
     /// Types into the box being edited, if there is one, and ends the editing.
     void type(const std::string& text);
@@ -66,6 +72,8 @@ public:
     bool keepsScreenOn() const { return screenKeptOn; }
 
 private:
+    void frameAfter(void (engine::Director::*touch)(int, engine::Vec2), engine::Vec2 location);
+
     engine::Language language() const override { return options.language; }
     uint32_t random() override { return dice(); }
     int64_t currentTime() const override { return START_TIME + frames / FRAMES_PER_SECOND; }
