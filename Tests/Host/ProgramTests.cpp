@@ -2,14 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <csignal>
 #include <nlohmann/json.hpp>
 
 #include "Host/Desktop/Sound/SoundModule.h"
 #include "Host/Desktop/Viewport.h"
+#include "Support/Player.h"
 #include "Support/VirtualDisplay.h"
 
-using namespace engine;
+using engine::Bitmap;
 using testing::HasSubstr;
 using Json = nlohmann::json;
 
@@ -30,9 +32,9 @@ struct Program : testing::Test {
         const Json settings{{"initialSetting", true}, {"line", true}, {"bgm", music}, {"se", effects}};
         folder.write("saves/settings.json", settings.dump());
         // The graphics driver and the sound libraries keep memory to the end, which is not ours to free.
-        game.emplace(command,
-                     Process::Words{"DISPLAY=" + display.name(), "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=disk",
-                                    "SDL_DISKAUDIOFILE=" + (folder / "heard").string(), "ASAN_OPTIONS=detect_leaks=0"});
+        game.emplace(command, Process::Words{"DISPLAY=" + display.name(), "SDL_VIDEODRIVER", renderDriver,
+                                             "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + (folder / "heard").string(),
+                                             "ASAN_OPTIONS=detect_leaks=0"});
         ASSERT_TRUE(game->says("first frame shown")) << game->errors();
         window = std::to_string(std::stol(display.xdotool("search --sync --onlyvisible --name Marzipan")));
         resize({400, 710});
@@ -45,6 +47,37 @@ struct Program : testing::Test {
     void click(Vec2 point) {
         const Vec2 pixel = host::Viewport(DESIGN, windowSize).toWindow(Rect::at(point, {})).origin();
         display.xdotool("mousemove " + words(pixel) + " click 1");
+    }
+    /// Whether the window shows the picture between black bars. Scaling blurs edges, so each pixel may be any mix of
+    /// those that meet at its place in the picture.
+    bool shows(const Bitmap& picture) const {
+        constexpr int SPACING = 7, TOLERANCE = 16;
+        const auto green = [&](int x, int y) {
+            const bool inBar = x < 0 || x >= picture.width || y < 0 || y >= picture.height;
+            return inBar ? 0 : picture.pixels[(picture.height - 1 - y) * picture.width + x].g;
+        };
+        const Bitmap screen = display.screen();
+        const host::Viewport viewport(DESIGN, windowSize);
+        int compared = 0, different = 0;
+        for (int row = 0; row < windowSize.height; row += SPACING) {
+            for (int column = 0; column < windowSize.width; column += SPACING, ++compared) {
+                const Vec2 point = viewport.toDesign({column + 0.5f, row + 0.5f});
+                const int x = int(std::round(point.x)), y = int(std::round(point.y));
+                const auto [low, high] =
+                    std::minmax({green(x, y), green(x - 1, y), green(x, y - 1), green(x - 1, y - 1)});
+                const int seen = screen.pixels[row * screen.width + column].g;
+                different += seen < low - TOLERANCE || seen > high + TOLERANCE;
+            }
+        }
+        return different < compared / 100;
+    }
+    /// The last frames of a fade look finished and still ignore a click, so it tries again.
+    bool clickLeadsTo(Vec2 point, const Bitmap& before, const Bitmap& after) {
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            if (shows(before)) click(point);
+            if (eventually([&] { return shows(after); }, 8)) return true;
+        }
+        return false;
     }
     void quit() {
         EXPECT_EQ(game->end(SIGTERM), 0);
@@ -65,9 +98,16 @@ struct Program : testing::Test {
     const Process::Words command{PROGRAM, "--verbose", "--lang", "en", "--save-dir", folder / "saves"};
     VirtualDisplay display{1000, 900};
     std::optional<Process> game;
-    std::string window;
+    std::string renderDriver = "SDL_RENDER_DRIVER", window;
     Size windowSize;
 };
+
+struct Setting {
+    const char* renderDriver;
+    Size window;
+};
+
+struct ProgramWindow : Program, testing::WithParamInterface<Setting> {};
 
 }  // namespace
 
@@ -93,6 +133,33 @@ TEST(ProgramStart, SaysInOneLineWhyItCannot) {
     EXPECT_EQ(help.finish(), 0);
     EXPECT_THAT(help.output(), HasSubstr("--save-dir"));
 }
+
+// The headless host says where to click and what the window must then show.
+TEST_P(ProgramWindow, ClicksLeadFromTheTitleIntoACloseUpAndSigtermSaves) {
+    Player player;
+    const Bitmap room = player.start().wait(1).host().screenshot();
+    const Vec2 table = player.pointOn(&player.node("table")).value();
+    const Bitmap closeUp = player.tapAt(table).wait(1).host().screenshot();
+    const Bitmap title = player.launch().wait(5).host().screenshot();
+
+    for (const auto& [name, bytes] : Save().files()) folder.write("saves/" + name, bytes);
+    renderDriver = std::string("SDL_RENDER_DRIVER=") + GetParam().renderDriver;
+    start();
+    resize(GetParam().window);
+    ASSERT_TRUE(eventually([&] { return shows(title); }));
+    ASSERT_TRUE(clickLeadsTo(CONTINUE_BUTTON, title, room));
+    ASSERT_FALSE(shows(closeUp));
+    ASSERT_TRUE(clickLeadsTo(table, room, closeUp));
+
+    const auto savedTouches = [&] { return Json::parse(folder.read("saves/settings.json")).value("touch", 0); };
+    EXPECT_EQ(savedTouches(), 0);
+    quit();
+    EXPECT_GT(savedTouches(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProgramWindow,
+                         testing::Values(Setting{"opengl", {320, 800}}, Setting{"software", {980, 760}}),
+                         [](const auto& test) { return test.param.renderDriver; });
 
 TEST_F(Program, PlaysMusicOnTheTitleAndRefusesASecondCopy) {
     start();
