@@ -1,4 +1,4 @@
-// A close-up of the left wall.
+// The way out. Walking through it ends the escape.
 #pragma once
 
 #include "Room/ObjectLayer.h"
@@ -8,5 +8,10 @@ public:
     static constexpr auto LAYER_NAME = "Door.csb";
 
     static Door* create() { return make<Door>(); }
-    bool init() override { return initCloseUp(LAYER_NAME); }
+    bool init() override;
+    void loadLayer() override;
+
+private:
+    void setupDoor();
+    void walkOut();
 };

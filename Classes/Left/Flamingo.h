@@ -1,4 +1,4 @@
-// A close-up of the left wall.
+// The flamingo with the broken heart, under the leaking pipe.
 #pragma once
 
 #include "Room/ObjectLayer.h"
@@ -8,5 +8,6 @@ public:
     static constexpr auto LAYER_NAME = "Flamingo.csb";
 
     static Flamingo* create() { return make<Flamingo>(); }
-    bool init() override { return initCloseUp(LAYER_NAME); }
+    bool init() override;
+    void loadLayer() override;
 };

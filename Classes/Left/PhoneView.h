@@ -1,4 +1,4 @@
-// A close-up of the left wall.
+// The corner with the phone stand, the elephant at its window, the spilt paint and the cabinet.
 #pragma once
 
 #include "Room/ObjectLayer.h"
@@ -8,5 +8,6 @@ public:
     static constexpr auto LAYER_NAME = "PhoneView.csb";
 
     static PhoneView* create() { return make<PhoneView>(); }
-    bool init() override { return initCloseUp(LAYER_NAME); }
+    bool init() override;
+    void loadLayer() override;
 };

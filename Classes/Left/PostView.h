@@ -1,4 +1,4 @@
-// A close-up of the left wall.
+// The corner with the post box, the window, the seesaw, the tea table and the spilt candies.
 #pragma once
 
 #include "Room/ObjectLayer.h"
@@ -8,5 +8,18 @@ public:
     static constexpr auto LAYER_NAME = "PostView.csb";
 
     static PostView* create() { return make<PostView>(); }
-    bool init() override { return initCloseUp(LAYER_NAME); }
+    bool init() override;
+    void loadLayer() override;
+    using ObjectLayer::close;
+
+    /// Whether the balloon of this scenario has been shot, so that the seesaw has thrown its dynamite.
+    static bool isSeesawSprung();
+
+private:
+    void lookIntoPostBox();
+    void loadPostBox();
+    void loadSeesaw();
+    void loadWindow();
+    void openWindow();
+    void close() { run(after(1, closeTopView)); }
 };

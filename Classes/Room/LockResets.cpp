@@ -6,6 +6,10 @@
 #include "Front/ConcentInput.h"
 #include "Front/WaferDoor.h"
 #include "Front/WaferDoorInput.h"
+#include "Left/DrawerBottomInput.h"
+#include "Left/DrawerCenterInput.h"
+#include "Left/DrawerTopInput.h"
+#include "Left/PostInput2.h"
 
 void resetLocksForNewGame() {
     // Front wall.
@@ -21,6 +25,9 @@ void resetLocksForNewGame() {
     RangeInput::currentBarList = RangeInput::DEFAULT_BAR_LIST;
 
     // Left wall.
+    DrawerTopInput::currentColorTypes = DrawerTopInput::DEFAULT_COLOR_TYPES;
+    DrawerCenterInput::currentPasswords = DrawerCenterInput::DEFAULT_PASSWORDS;
+    DrawerBottomInput::currentFileNames = DrawerBottomInput::DEFAULT_FILENAMES;
 
     // Phone.
 
@@ -31,4 +38,5 @@ void resetLocksForBearHunt() {
     // Right wall.
 
     // Left wall.
+    PostInput2::currentPassword = PostInput2::DEFAULT_PASSWORDS;
 }

@@ -115,6 +115,15 @@ void ObjectLayer::setBonusGameItem(ItemType bear, Widget* target) {
     });
 }
 
+void ObjectLayer::setClosingBonusItem(ItemType bear, Widget* target) {
+    target->setVisible(isBearHunt() && !isGot(bear));
+    setWidgetEvent(target, [=] {
+        target->setTouchEnabled(false);
+        give(bear);
+        closeTopView();
+    });
+}
+
 void ObjectLayer::followUp(bool due, ConditionType done, std::function<void()> opening, float seconds) {
     if (!due || isComplete(done)) return;
     complete(done);

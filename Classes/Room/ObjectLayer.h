@@ -68,6 +68,8 @@ protected:
     void setItemEvent(ItemType item, Widget* target, ItemType requiredItem, std::function<void()> callback);
     /// The widget shows during the hunt until the bear is found, and a tap collects it.
     void setBonusGameItem(ItemType bear, Widget* target);
+    /// As above, but the bear is collected at once, and the view closes under its zoom.
+    void setClosingBonusItem(ItemType bear, Widget* target);
 
     /// For `loadLayer`. The first time that it finds `due`, it completes `done` and runs `opening` a moment later.
     void followUp(bool due, ConditionType done, std::function<void()> opening, float seconds = 1);

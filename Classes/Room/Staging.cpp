@@ -34,3 +34,5 @@ void blink(Node* node, float seconds, std::function<void()> onFlip) {
 Action shake(int times, float distance) {
     return repeat(times, sequence({moveBy(0.1f, {distance, 0}), moveBy(0.1f, {-distance, 0})}));
 }
+
+Action sway(float degrees) { return repeatForever(sequence({rotateTo(1, -degrees), rotateTo(1, degrees)})); }

@@ -1,4 +1,4 @@
-// What the views put their little scenes on with: sounds, pauses in the input, and two ways to animate.
+// What the views put their little scenes on with: sounds, pauses in the input, and a few ways to animate.
 #pragma once
 
 #include "Common/EngineNames.h"
@@ -28,3 +28,5 @@ bool isDrawn(const Node* node);
 void blink(Node* node, float seconds, std::function<void()> onFlip = {});
 /// To the right and back again, in 0.2 s each time.
 Action shake(int times, float distance);
+/// So far to the left and then to the right, a second each way, for ever.
+Action sway(float degrees);

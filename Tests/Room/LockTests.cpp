@@ -52,6 +52,18 @@ const Lock LOCKS[] = {
      Save{.complete = {WaferDoorSolved}, .used = {ItemType::Dial}}, Sound::DIAL},
 
     // Left wall.
+    {"DoorInput", "Door", Wall::Left, {"door", "input"}, {.used = {ItemType::Toothbrush}},
+     {3, 1, 4, 2}, DoorSolved, DoorOpened, 4, Save()},
+    {"DrawerTopInput", "Drawer", Wall::Left, {"window", "drawer", "#1"}, {},
+     steps({1, 2, 0, 1, 0, 2}), TopDrawerSolved, TopDrawerOpened},
+    {"DrawerCenterInput", "Drawer", Wall::Left, {"window", "drawer", "#2"}, {},
+     steps({4, 1, 2}), CenterDrawerSolved, CenterDrawerOpened},
+    {"DrawerBottomInput", "Drawer", Wall::Left, {"window", "drawer", "#3"}, {.used = {ItemType::Mould}},
+     steps({1, 0, 0, 1, 0, 1}), BottomDrawerSolved, BottomDrawerOpened, 2, Save()},
+    {"PostInput", "PostView", Wall::Left, {"post", "post"}, {},
+     {2, 2, 1, 1, 2, 1}, PostBoxSolved, PostBoxOpened},
+    {"PostInput2", "PostView", Wall::Left, {"post", "post"}, HUNT,
+     steps({4, 0, 4}), HuntPostBoxSolved, HuntPostBoxOpened},
 
 };
 // clang-format on

@@ -1,0 +1,23 @@
+#include "Candies.h"
+
+#include "CandiesStr.h"
+#include "PostView.h"
+
+bool Candies::init() {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    Widget* swept = widget(ObjectName::OBJ);
+    setWidgetEvent(swept, [swept] {
+        if (isUsed(ItemType::Broom)) return showNextLayer(CandiesStr::create());
+        if (heldItem() != ItemType::Broom) return;
+        spend(ItemType::Broom);
+        holdInput(1);
+        playEffect(Sound::GREATE);
+        swept->run(fadeIn(1));
+    });
+    return show();
+}
+
+void Candies::loadLayer() {
+    setDrawn(widget(ObjectName::OBJ), isUsed(ItemType::Broom));
+    widget(ObjectName::RIGHT)->setVisible(PostView::isSeesawSprung());
+}

@@ -1,0 +1,27 @@
+#include "PhoneView.h"
+
+#include "Drawer.h"
+#include "DrawerChocolate.h"
+#include "Elephant.h"
+#include "PaintCan.h"
+#include "Phone.h"
+
+bool PhoneView::init() {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    leadsTo<Elephant>(widget(ObjectName::WINDOW));
+    leadsTo<PaintCan>(widget(ObjectName::ART));
+    leadsTo<DrawerChocolate>(widget(ObjectName::OBJ));
+    leadsTo<Drawer>(widget(ObjectName::DRAWER));
+    leadsTo<Phone>(widget(ObjectName::PHONE));
+    return show();
+}
+
+void PhoneView::loadLayer() {
+    widget(ObjectName::HEART)->setVisible(isUsed(ItemType::Flower));
+    widget(ObjectName::FLOWER)->setVisible(Elephant::hasFlower());
+    widget(ObjectName::BEAR)->setVisible(isBearHunt() && !Elephant::hasFlower());
+    setDrawn(widget(ObjectName::PHONE), isUsed(ItemType::Phone));
+    setDrawn(widget(ObjectName::DISPLAY), isComplete(ConditionType::PhoneUnlocked));
+    setDrawn(widget(ObjectName::OBJ), !isBearHunt());
+    widget(ObjectName::ESCAPE)->setVisible(isBearHunt());
+}
