@@ -174,8 +174,9 @@ Frame Director::paint() const {
 }
 
 void Director::touchBegan(int finger, Vec2 location) {
-    if (EditBox* box = editor(); box && !box->claimsTouch(location)) box->endEditing();
     services->touches.begin(takesTouches() ? getScene() : nullptr, finger, location);
+    // Only now, so that the touch lands on what the player saw while typing.
+    if (EditBox* box = editor(); box && !box->claimsTouch(location)) box->endEditing();
 }
 
 void Director::touchMoved(int finger, Vec2 location) {

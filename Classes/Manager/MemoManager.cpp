@@ -9,10 +9,9 @@ constexpr int PAD_Z_ORDER = 200;
 
 }  // namespace
 
-void MemoManager::show() {
+void MemoManager::open() {
     Node* scene = SceneManager::getInstance()->currentScene;
     memoLayer = dynamic_cast<MemoLayer*>(scene->findChild(PAD_NAME));
-    if (!enabled) return;
     if (memoLayer) return memoLayer->show();
 
     memoLayer = MemoLayer::create();  // which slides in by itself

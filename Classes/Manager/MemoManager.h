@@ -12,13 +12,17 @@ public:
 
     static MemoManager* getInstance() { return director().instance<MemoManager>(); }
 
-    /// A scene keeps its pad once it has one, and with it the drawing.
-    void show();
+    /// Opens the pad if it is enabled.
+    void show() {
+        if (enabled) open();
+    }
+    /// Opens it in any case, as the menu's button does. A scene keeps its pad once it has one, and with it the drawing.
+    void open();
     /// The pad closes itself.
     void close() {}
 
     /// Off outside the game scene, and while the tutorial or the menu is open.
     bool enabled = false;
-    /// The pad that the last `show` found or made.
+    /// The pad that was opened last.
     WeakRef<MemoLayer> memoLayer;
 };
