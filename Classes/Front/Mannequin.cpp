@@ -11,7 +11,7 @@ bool Mannequin::initWithType(MannequinType type) {
 
     Widget* arrow = widget(ObjectName::ARROW);
     arrow->setVisible(false);
-    if (isBearHunt() && type == BlueScaleSecond) setItemEvent(ItemType::HuntBlueScaleArrow, arrow);
+    if (isBearHunt() && type == BlueScaleRight) setItemEvent(ItemType::HuntBlueScaleArrow, arrow);
     if (isBearHunt() && type == RedScaleLeft) setItemEvent(ItemType::HuntRedScaleArrow, arrow);
     return show();
 }

@@ -7,8 +7,8 @@ class Mannequin : public ObjectLayer {
 public:
     /// By where it stands. The layout has a numbered outfit for each.
     enum class MannequinType {
-        BlueScaleFirst = 0,
-        BlueScaleSecond = 1,
+        BlueScaleLeft = 0,
+        BlueScaleRight = 1,
         RedScaleRight = 2,
         RedScaleLeft = 3,
         DragonRoomRight = 4,

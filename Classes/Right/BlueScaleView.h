@@ -1,4 +1,4 @@
-// A close-up of the right wall.
+// The red box, with the blue scale and the chocolate arrows stacked on it and a mannequin on either side.
 #pragma once
 
 #include "Room/ObjectLayer.h"
@@ -8,5 +8,6 @@ public:
     static constexpr auto LAYER_NAME = "BlueScaleView.csb";
 
     static BlueScaleView* create() { return make<BlueScaleView>(); }
-    bool init() override { return initCloseUp(LAYER_NAME); }
+    bool init() override;
+    void loadLayer() override;
 };

@@ -1,4 +1,4 @@
-// A close-up of the right wall.
+// The corner with the capsule machine, the hot plate and the stick box.
 #pragma once
 
 #include "Room/ObjectLayer.h"
@@ -8,5 +8,6 @@ public:
     static constexpr auto LAYER_NAME = "GachaView.csb";
 
     static GachaView* create() { return make<GachaView>(); }
-    bool init() override { return initCloseUp(LAYER_NAME); }
+    bool init() override;
+    void loadLayer() override;
 };

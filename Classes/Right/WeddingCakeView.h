@@ -1,4 +1,4 @@
-// A close-up of the right wall.
+// The wedding cake and the bomb beside it.
 #pragma once
 
 #include "Room/ObjectLayer.h"
@@ -8,5 +8,6 @@ public:
     static constexpr auto LAYER_NAME = "WeddingCakeView.csb";
 
     static WeddingCakeView* create() { return make<WeddingCakeView>(); }
-    bool init() override { return initCloseUp(LAYER_NAME); }
+    bool init() override;
+    void loadLayer() override;
 };

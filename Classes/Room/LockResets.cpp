@@ -10,6 +10,13 @@
 #include "Left/DrawerCenterInput.h"
 #include "Left/DrawerTopInput.h"
 #include "Left/PostInput2.h"
+#include "Right/BombClock.h"
+#include "Right/GachaInput.h"
+#include "Right/StickBoxInput.h"
+#include "Right/StickBoxInput2.h"
+#include "Right/TvRedBoxInput.h"
+#include "Right/TvRedBoxInput2.h"
+#include "Right/WeddingTnt.h"
 
 void resetLocksForNewGame() {
     // Front wall.
@@ -19,6 +26,9 @@ void resetLocksForNewGame() {
     WaferDoor::currentScrewFlgs = WaferDoor::DEFAULT_SCREW_FLGS;
 
     // Right wall.
+    GachaInput::currentColor = GachaInput::DEFAULT_COLOR;
+    StickBoxInput::currentScaleX = StickBoxInput::DEFAULT_SCALE_X;
+    TvRedBoxInput::currentPasswords = TvRedBoxInput::DEFAULT_PASSWORDS;
 
     // Back wall.
     KitKatInput::currentBarList = KitKatInput::DEFAULT_BAR_LIST;
@@ -36,6 +46,11 @@ void resetLocksForNewGame() {
 
 void resetLocksForBearHunt() {
     // Right wall.
+    BombClock::currentShortNeedleAngle = BombClock::DEFAULT_SHORT_NEEDLE_ANGLE;
+    BombClock::currentLongNeedleAngle = BombClock::DEFAULT_LONG_NEEDLE_ANGLE;
+    StickBoxInput2::currentColorTypes = StickBoxInput2::DEFAULT_COLOR_TYPES;
+    TvRedBoxInput2::currentPasswords = TvRedBoxInput2::DEFAULT_PASSWORDS;
+    WeddingTnt::currentScrewFlgs = WeddingTnt::DEFAULT_SCREW_FLGS;
 
     // Left wall.
     PostInput2::currentPassword = PostInput2::DEFAULT_PASSWORDS;

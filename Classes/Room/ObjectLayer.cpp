@@ -15,12 +15,8 @@ void pickUp(Widget* target, std::function<void()> then) {
     target->run(sequence({fadeOut(PICK_UP_SECONDS), call(std::move(then))}));
 }
 
-void showBarIsFull() {
-    namespace Message = MessageConstants::FrameLayer;
-    FrameLayer* dialog =
-        FrameLayer::createWithText(FrameLayer::FRAME_OK, Message::EN_ITEM_MAX, FrameLayer::fileName::WARNING);
-    if (currentLanguage() == Language::Japanese) dialog->setMessage(Message::ITEM_MAX);
-    if (currentLanguage() == Language::Korean) dialog->setMessage("아이템이 가득 찼습니다.");
+void showBarIsFull(const char* message) {
+    FrameLayer::createWithText(FrameLayer::FRAME_OK, message, FrameLayer::fileName::WARNING)->setMessage(message);
 }
 
 }  // namespace
@@ -90,18 +86,24 @@ void ObjectLayer::setItemEvent(ItemType item, Widget* target) {
 
 void ObjectLayer::setItemEvent(ItemType item, Widget* target, ItemType requiredItem, std::function<void()> callback) {
     target->setVisible(!isGot(item));
-    setWidgetEvent(target, [=] {
+    setWidgetEvent(target, [=, this] {
         const bool needsItem = requiredItem != ItemType::None;
         if (needsItem && heldItem() != requiredItem) return;
         touchBlock(PICK_UP_SECONDS);
         if (!needsItem && ItemManager::getInstance()->getCurrentItemCount() == ItemListLayer::slotCount) {
-            return showBarIsFull();
+            return showBarIsFull(fullBarMessage());
         }
         pickUp(target, [=] {
             callback();
             give(item);
         });
     });
+}
+
+const char* ObjectLayer::fullBarMessage() const {
+    namespace Message = MessageConstants::FrameLayer;
+    if (currentLanguage() == Language::Korean) return "아이템이 가득 찼습니다.";
+    return currentLanguage() == Language::Japanese ? Message::ITEM_MAX : Message::EN_ITEM_MAX;
 }
 
 void ObjectLayer::setBonusGameItem(ItemType bear, Widget* target) {

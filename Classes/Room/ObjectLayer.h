@@ -66,6 +66,8 @@ protected:
     /// As above, but only while `requiredItem` is selected, if there is one. `callback` runs just before the item is
     /// given.
     void setItemEvent(ItemType item, Widget* target, ItemType requiredItem, std::function<void()> callback);
+    /// What a pick-up says when the bar has no room.
+    virtual const char* fullBarMessage() const;
     /// The widget shows during the hunt until the bear is found, and a tap collects it.
     void setBonusGameItem(ItemType bear, Widget* target);
     /// As above, but the bear is collected at once, and the view closes under its zoom.

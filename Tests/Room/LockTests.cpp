@@ -42,6 +42,16 @@ const Lock LOCKS[] = {
      steps({1, 3, 0, 2}), WaferDoorSolved, WaferDoorOpened, 4},
 
     // Right wall.
+    {"TvRedBoxInput", "TvRedBox", Wall::Right, {"right", "obj", "input"}, {.used = {ItemType::Ring}},
+     steps({9, 7, 4, 2}), RedBoxSolved, RedBoxOpened, 2, Save()},
+    {"TvRedBoxInput2", "TvRedBox", Wall::Right, {"right", "obj", "input"}, HUNT,
+     steps({3, 8, 1, 6}), HuntRedBoxSolved, HuntRedBoxOpened},
+    {"StickBoxInput", "StickBox", Wall::Right, {"left", "close", "input"}, {},
+     {1, 4, 5}, StickBoxSolved, StickBoxOpened},
+    {"StickBoxInput2", "StickBox", Wall::Right, {"left", "close", "input"}, HUNT,
+     steps({2, 4, 1, 0, 3}), HuntStickBoxSolved, HuntStickBoxOpened},
+    {"GachaInput", "Gacha", Wall::Right, {"left", "gacha", "input"}, {.used = {ItemType::Cookie}},
+     {1, 3, 4, 5, 8, 9}, GachaSolved, CapsuleDispensed, 3.5f, Save()},
 
     // Back wall.
     {"KitKatInput", "KitKat", Wall::Back, {"bear", "car", "input"}, {},

@@ -1,0 +1,26 @@
+#include "BlueScaleView.h"
+
+#include "ChocolateArrow.h"
+#include "Front/Mannequin.h"
+#include "Scale.h"
+#include "TvRedBox.h"
+
+bool BlueScaleView::init() {
+    using enum Mannequin::MannequinType;
+    if (!initCloseUp(LAYER_NAME)) return false;
+    leadsTo<TvRedBox>(widget(ObjectName::OBJ));
+    leadsTo<ChocolateArrow>(widget(ObjectName::CHOCOLATE));
+    setWidgetEvent(widget(ObjectName::LEFT), [] { showNextLayer(Mannequin::createWithType(BlueScaleLeft)); });
+    setWidgetEvent(widget(ObjectName::RIGHT), [] { showNextLayer(Mannequin::createWithType(BlueScaleRight)); });
+    setWidgetEvent(widget(ObjectName::CLOCK), [] { showNextLayer(Scale::createWithColor(Scale::BLUE)); });
+    return show();
+}
+
+void BlueScaleView::loadLayer() {
+    const bool hunt = isBearHunt();
+    setDrawn(widget(ObjectName::OBJ), !isGot(TvRedBox::bow()));
+    widget(ObjectName::ESCAPE, 1)->setVisible(!hunt);
+    widget(ObjectName::ESCAPE, 2)->setVisible(!hunt);
+    widget(ObjectName::BUTTON)->setVisible(hunt);
+    widget(ObjectName::ARROW)->setVisible(hunt && !isGot(ItemType::HuntBlueScaleArrow));
+}

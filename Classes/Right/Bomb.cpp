@@ -1,0 +1,82 @@
+#include "Bomb.h"
+
+#include "BombClock.h"
+
+namespace {
+
+/// The layout draws the hen twice.
+constexpr int SITTING = 1, FLUTTERING = 2;
+
+/// The small clock leans by this many degrees.
+constexpr int LEAN = 18;
+/// The alarm jolts the long needle a little off its mark.
+constexpr int LEAN_AFTER_ALARM = 26, LEAN_AFTER_HUNT_ALARM = 16;
+
+}  // namespace
+
+bool Bomb::init() {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    leadsTo<BombClock>(widget(ObjectName::CLOCK));
+    Widget* hen = widget(ObjectName::BIRD, SITTING);
+    setWidgetEvent(hen, [this, hen] {
+        showHen(!isDrawn(hen));
+        playEffect(Sound::BTN_CUTE, 0.2f);
+    });
+    onItemUsed(front(), ItemType::Nipper, [this] { cut(); });
+    setItemEvent(ItemType::BombEgg, widget(ObjectName::ITEM));
+    setItemEvent(ItemType::HuntFlower, widget(ObjectName::FLOWER));
+    return show();
+}
+
+void Bomb::loadLayer() {
+    const bool hunt = isBearHunt(), clockSet = isComplete(ConditionType::HuntClockSet),
+               cried = isComplete(ConditionType::HuntChickenCried);
+    showNeedles();
+    setDrawn(widget(ObjectName::CABLE), !isUsed(ItemType::Nipper));
+    widget(ObjectName::CLOCK)->setVisible(hunt && !clockSet);
+    widget(ObjectName::FLOWER)->setVisible(clockSet && !isGot(ItemType::HuntFlower));
+    setDrawn(widget(ObjectName::FLOWER), cried);
+
+    showHen(true);
+    widget(ObjectName::BIRD, SITTING)->setTouchEnabled(!hunt);
+    setDrawn(widget(ObjectName::BIRD, SITTING), !cried);
+    if (clockSet && !cried) revealFlower();
+}
+
+void Bomb::cut() {
+    playEffect(Sound::SCISSORS);
+    ignoreInput(4);
+    hideButtons(7);
+    // The clock finds the nipper unspent, and sounds its alarm.
+    widget(ObjectName::CABLE)->run(sequence({fadeOut(1), after(0.5f, [] { showNextLayer(BombClock::create()); })}));
+}
+
+void Bomb::showHen(bool onNest) {
+    setDrawn(widget(ObjectName::BIRD, SITTING), onNest);
+    widget(ObjectName::BIRD, FLUTTERING)->setVisible(!onNest);
+    // She lays the egg when the alarm startles her.
+    widget(ObjectName::ITEM)->setVisible(!onNest && isUsed(ItemType::Nipper) && !isGot(ItemType::BombEgg));
+}
+
+void Bomb::showNeedles() {
+    Widget *shortNeedle = widget(ObjectName::SHORT), *longNeedle = widget(ObjectName::LONG);
+    shortNeedle->setColor(byScenario(Color::BLACK, BombClock::SHORT_NEEDLE_COLOR));
+    longNeedle->setColor(byScenario(Color::BLACK, BombClock::LONG_NEEDLE_COLOR));
+    if (!isBearHunt()) {
+        if (isUsed(ItemType::Nipper)) longNeedle->setRotation(LEAN_AFTER_ALARM);
+    } else if (isComplete(ConditionType::HuntClockSet)) {
+        shortNeedle->setRotation(BombClock::CORRECT_SHORT_NEEDLE_ANGLE + LEAN);
+        longNeedle->setRotation(BombClock::CORRECT_LONG_NEEDLE_ANGLE + LEAN_AFTER_HUNT_ALARM);
+    } else {
+        shortNeedle->setRotation(float(BombClock::currentShortNeedleAngle + LEAN));
+        longNeedle->setRotation(float(BombClock::currentLongNeedleAngle + LEAN));
+    }
+}
+
+void Bomb::revealFlower() {
+    playEffect(Sound::CHICKEN);
+    ignoreInput(1.5f);
+    complete(ConditionType::HuntChickenCried);
+    widget(ObjectName::BIRD, SITTING)->run(sequence({delay(0.5f), fadeOut(1)}));
+    widget(ObjectName::FLOWER)->run(sequence({delay(0.5f), fadeIn(1)}));
+}

@@ -1,0 +1,12 @@
+// The chocolate arrows on the blue scale: the stick box's clue.
+#pragma once
+
+#include "Room/ObjectLayer.h"
+
+class ChocolateArrow : public ObjectLayer {
+public:
+    static constexpr auto LAYER_NAME = "ChocolateArrow.csb";
+
+    static ChocolateArrow* create() { return make<ChocolateArrow>(); }
+    bool init() override { return initCloseUp(LAYER_NAME); }
+};

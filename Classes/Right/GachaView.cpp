@@ -1,0 +1,20 @@
+#include "GachaView.h"
+
+#include "Gacha.h"
+#include "HotPlate.h"
+#include "StickBox.h"
+
+bool GachaView::init() {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    leadsTo<Gacha>(widget(ObjectName::GACHA));
+    leadsTo<HotPlate>(widget(ObjectName::OBJ));
+    leadsTo<StickBox>(widget(ObjectName::CLOSE));
+    return show();
+}
+
+void GachaView::loadLayer() {
+    const bool solved = isComplete(ConditionType::GachaSolved);
+    widget(ObjectName::GACHA, 1)->setVisible(!solved);
+    widget(ObjectName::GACHA, 2)->setVisible(solved && !isGot(ItemType::Capsule));
+    setDrawn(widget(ObjectName::CLOSE), !isGot(StickBox::cane()));
+}

@@ -1,0 +1,17 @@
+// The hot plate, which bakes the dough into a key.
+#pragma once
+
+#include "Room/ObjectLayer.h"
+
+class HotPlate : public ObjectLayer {
+public:
+    static constexpr auto LAYER_NAME = "HotPlate.csb";
+
+    static HotPlate* create() { return make<HotPlate>(); }
+    bool init() override;
+
+private:
+    void cook();
+    void showLid(bool raised);
+    const char* fullBarMessage() const override;
+};

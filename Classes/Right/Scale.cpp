@@ -1,0 +1,11 @@
+#include "Scale.h"
+
+#include "ChocolateArrow.h"
+
+bool Scale::initWithColor(Color) {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    leadsTo<ChocolateArrow>(widget(ObjectName::TOP));
+    return show();
+}
+
+void Scale::loadLayer() { widget(ObjectName::ITEM)->setVisible(!isGot(ItemType::Bow)); }

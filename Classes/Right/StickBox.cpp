@@ -1,0 +1,32 @@
+#include "StickBox.h"
+
+#include "StickBoxInput.h"
+#include "StickBoxInput2.h"
+
+namespace {
+
+/// The size at which the layout shows its sticks.
+constexpr double STICK_SCALE = 0.24;
+
+}  // namespace
+
+bool StickBox::init() {
+    using enum ConditionType;
+    const bool built =
+        isBearHunt()
+            ? initBox<StickBoxInput2>(LAYER_NAME,
+                                      {.item = cane(), .solved = HuntStickBoxSolved, .opened = HuntStickBoxOpened})
+            : initBox<StickBoxInput>(LAYER_NAME, {.item = cane(), .solved = StickBoxSolved, .opened = StickBoxOpened});
+    return built && show();
+}
+
+void StickBox::loadLayer() {
+    LockedBox::loadLayer();
+    if (isBearHunt()) {
+        const auto& colors = isUnlocked() ? StickBoxInput2::CORRECT_COLOR_TYPES : StickBoxInput2::currentColorTypes;
+        for (int i = 0; i < int(colors.size()); ++i) widget(i + 1)->setColor(StickBoxInput2::getColor(colors[i]));
+    } else {
+        const auto& directions = isUnlocked() ? StickBoxInput::CORRECT_SCALE_X : StickBoxInput::currentScaleX;
+        for (int i = 0; i < int(directions.size()); ++i) widget(i + 1)->setScaleX(float(directions[i] * STICK_SCALE));
+    }
+}

@@ -1,0 +1,22 @@
+#include "TvRedBox.h"
+
+#include "TvRedBoxInput.h"
+#include "TvRedBoxInput2.h"
+
+bool TvRedBox::init() {
+    using enum ConditionType;
+    const bool built =
+        isBearHunt()
+            ? initBox<TvRedBoxInput2>(LAYER_NAME,
+                                      {.item = bow(), .solved = HuntRedBoxSolved, .opened = HuntRedBoxOpened})
+            : initBox<TvRedBoxInput>(LAYER_NAME, {.item = bow(), .solved = RedBoxSolved, .opened = RedBoxOpened});
+    return built && show();
+}
+
+void TvRedBox::loadLayer() {
+    LockedBox::loadLayer();
+    widget(ObjectName::BUTTON)->setVisible(isBearHunt());
+    const auto digits = isUnlocked() ? byScenario(TvRedBoxInput::CORRECT_PASSWORDS, TvRedBoxInput2::CORRECT_PASSWORDS)
+                                     : byScenario(TvRedBoxInput::currentPasswords, TvRedBoxInput2::currentPasswords);
+    for (int i = 0; i < int(digits.size()); ++i) widget<Label>(i + 1)->setString(std::to_string(digits[i]));
+}

@@ -1,0 +1,17 @@
+#include "WeddingCake.h"
+
+#include "WeddingTnt.h"
+
+bool WeddingCake::init() {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    setItemEvent(ItemType::Apple, widget(ObjectName::OBJ));
+    leadsTo<WeddingTnt>(widget(ObjectName::BOMB));
+    return show();
+}
+
+void WeddingCake::loadLayer() {
+    const bool hasBox = isComplete(ConditionType::HuntBalloonShot);
+    widget(ObjectName::BOMB)->setVisible(hasBox);
+    widget(ObjectName::OPEN)->setVisible(isUsed(ItemType::HuntScrewdriver));
+    if (hasBox) WeddingTnt::showScrews(front(), WeddingTnt::currentScrewFlgs, ItemType::HuntScrewdriver);
+}

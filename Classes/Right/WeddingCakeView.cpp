@@ -1,0 +1,21 @@
+#include "WeddingCakeView.h"
+
+#include "Bomb.h"
+#include "WeddingCake.h"
+
+bool WeddingCakeView::init() {
+    if (!initCloseUp(LAYER_NAME)) return false;
+    leadsTo<WeddingCake>(widget(ObjectName::CAKE));
+    leadsTo<Bomb>(widget(ObjectName::OBJ));
+    return show();
+}
+
+void WeddingCakeView::loadLayer() {
+    const bool blownOpen = isComplete(ConditionType::BalloonShot);
+    widget(ObjectName::CAKE)->setTouchEnabled(blownOpen);
+    setDrawn(widget(ObjectName::CAKE), !blownOpen);
+    widget(ObjectName::FRUIT)->setVisible(blownOpen && !isGot(ItemType::Apple));
+    widget(ObjectName::CABLE)->setVisible(!isUsed(ItemType::Nipper));
+    widget(ObjectName::ESCAPE)->setVisible(isComplete(ConditionType::HuntBalloonShot));
+    widget(ObjectName::BIRD)->setVisible(!isComplete(ConditionType::HuntChickenCried));
+}
