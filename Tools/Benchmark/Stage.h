@@ -1,0 +1,49 @@
+// Lets the tests' player play in a real window, with the real mixer, and notes what each frame costs.
+#pragma once
+
+#include "Host/Desktop/Mixer.h"
+#include "Host/Desktop/Window.h"
+#include "Support/Player.h"
+#include "Support/TempFolder.h"
+
+namespace benchmark {
+
+/// From the touch, if there was one, until the picture is on the screen.
+struct FrameCost {
+    double allThreadsMs, mainThreadMs;
+    std::string openedView;  ///< empty unless another view came on top
+    bool saved;
+};
+
+class Stage {
+public:
+    Stage();
+
+    /// The frames of `play`. Paced, they follow each other as they do for a player; otherwise as fast as they can.
+    std::vector<FrameCost> record(bool paced, const std::function<void()>& play);
+    /// From the next launch on, the game saves to the real disk, in an empty folder.
+    void saveToDisk() { player.options.storage = &disk; }
+
+private:
+    struct WatchedDisk : host::DiskStorage {
+        using DiskStorage::DiskStorage;
+        bool write(const std::string& name, const std::string& bytes) override;
+
+        bool written = false;
+    };
+
+    void runFrame(const std::function<void()>& work);
+
+    TempFolder saves;
+    WatchedDisk disk{host::builtAssets(), saves.path()};
+    host::Window window{engine::Language::English};
+    host::Mixer mixer{disk};
+    std::optional<std::vector<FrameCost>> recorded;
+    bool paced = false;
+
+public:
+    /// Last, so that the game ends before its window does.
+    Player player;
+};
+
+}  // namespace benchmark
