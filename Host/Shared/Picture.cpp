@@ -8,6 +8,7 @@
 
 #include "BigEndian.h"
 #include "Engine/Log.h"
+#include "PixFile.h"
 
 namespace host {
 namespace {
@@ -33,6 +34,12 @@ Size sizeOfJpeg(std::string_view file) {
     return {};
 }
 
+Size sizeOf(std::string_view file) {
+    if (const auto [width, height] = pix::dimensionsOf(file); width > 0) return {float(width), float(height)};
+    const Size png = sizeOfPng(file);
+    return png == Size() ? sizeOfJpeg(file) : png;
+}
+
 std::span<uint32_t> pixelsOf(SDL_Surface& surface) {
     return {static_cast<uint32_t*>(surface.pixels), size_t(surface.w) * surface.h};
 }
@@ -53,6 +60,16 @@ Surface converted(const Surface& surface) {
     return Surface(surface ? SDL_ConvertSurfaceFormat(surface.get(), FORMAT, 0) : nullptr);
 }
 
+Surface load(std::string_view file) {
+    if (const auto [width, height] = pix::dimensionsOf(file); width > 0) {
+        Surface surface(SDL_CreateRGBSurfaceWithFormat(0, int(width), int(height), 32, FORMAT));
+        return surface && pix::unpack(file, pixelsOf(*surface)) ? std::move(surface) : nullptr;
+    }
+    // SDL_image would set itself up on first use, but not safely on two threads at once.
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    return converted(Surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_TRUE)));
+}
+
 Surface viewOf(const engine::Bitmap& bitmap, SDL_Rect area) {
     auto* first = const_cast<engine::Color*>(bitmap.pixels.data()) + area.y * bitmap.width + area.x;
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(
@@ -64,7 +81,7 @@ Surface viewOf(const engine::Bitmap& bitmap, SDL_Rect area) {
 Surface viewOf(const engine::Bitmap& bitmap) { return viewOf(bitmap, {0, 0, bitmap.width, bitmap.height}); }
 
 std::shared_ptr<Picture> Picture::open(std::string bytes) {
-    const Size png = sizeOfPng(bytes), size = png == Size() ? sizeOfJpeg(bytes) : png;
+    const Size size = sizeOf(bytes);
     if (size == Size()) return nullptr;
     auto picture = std::make_shared<Picture>();
     picture->dimensions = size;
@@ -80,10 +97,7 @@ std::shared_ptr<Picture> Picture::copyOf(const engine::Bitmap& bitmap) {
 }
 
 bool Picture::decode() {
-    // SDL_image would set itself up on first use, but not safely on two threads at once.
-    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
-    const std::string bytes = std::exchange(file, {});
-    pixels = converted(Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE)));
+    pixels = load(std::exchange(file, {}));
     if (!pixels) return false;
     opaque = std::ranges::all_of(pixelsOf(*pixels), [](uint32_t pixel) { return pixel >= ALPHA; });
     if (!opaque) bleedIntoClearPixels(*pixels);
@@ -91,7 +105,8 @@ bool Picture::decode() {
 }
 
 SDL_Texture* Picture::textureFor(const Renderer& target) {
-    if (!file.empty() && !decode()) engine::log::error("corrupt picture: %s", SDL_GetError());
+    if (!file.empty() && !decode())
+        engine::log::error("corrupt picture of %g x %g", dimensions.width, dimensions.height);
     if (const Surface source = std::move(pixels)) {
         renderer = target;
         texture.reset(SDL_CreateTexture(renderer.get(), FORMAT, SDL_TEXTUREACCESS_STATIC, source->w, source->h));

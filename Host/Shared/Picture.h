@@ -18,7 +18,7 @@ Surface viewOf(const engine::Bitmap& bitmap);
 
 class Picture : public engine::Image {
 public:
-    /// Reads no more than the size. Null unless the bytes begin and end as a PNG or JPEG file does.
+    /// Reads no more than the size. Null unless the bytes begin and end as a .pix, PNG or JPEG file does.
     static std::shared_ptr<Picture> open(std::string bytes);
     static std::shared_ptr<Picture> copyOf(const engine::Bitmap& bitmap);
 

@@ -3,6 +3,7 @@
 
 #include "Host/Headless/OffScreen.h"
 #include "Host/Shared/Canvas.h"
+#include "Host/Shared/PixFile.h"
 #include "Support/LogLines.h"
 #include "Support/TempFolder.h"
 
@@ -103,8 +104,9 @@ TEST_F(Drawing, KnowsTheSizeOfAPictureFileAndNoticesDamage) {
     const Bitmap bitmap{300, 20, std::vector(300 * 20, Color::RED)};
     ASSERT_TRUE(savePng(bitmap, folder / "png"));
     ASSERT_EQ(IMG_SaveJPG(viewOf(bitmap).get(), (folder / "jpeg").c_str(), 90), 0);
+    folder.write("pix", pix::pack({300, 20}, std::vector<uint32_t>(300 * 20, 0xFFFF0000)));
 
-    for (const std::string kind : {"png", "jpeg"}) {
+    for (const std::string kind : {"pix", "png", "jpeg"}) {
         const std::string file = folder.read(kind);
         const auto picture = Picture::open(file);
         ASSERT_TRUE(picture) << kind;
@@ -114,6 +116,9 @@ TEST_F(Drawing, KnowsTheSizeOfAPictureFileAndNoticesDamage) {
     }
     std::string spoilt = folder.read("png");
     spoilt[spoilt.find("IDAT") + 6] ^= 0x55;
+    EXPECT_FALSE(Picture::open(spoilt)->decode());
+    spoilt = folder.read("pix");
+    spoilt.back() ^= 0x55;
     EXPECT_FALSE(Picture::open(spoilt)->decode());
     EXPECT_FALSE(Picture::open(""));
 }

@@ -148,7 +148,7 @@ TEST_F(AssetBuild, CopiesSoundsAndTablesAndListsThePicturesToPreload) {
     EXPECT_EQ(built("Sound/bell.abc"), "");
     EXPECT_EQ(built("CsvData/Item.csv"), "id");
     EXPECT_THAT(built("CsvData/FileName.csv"),
-                testing::MatchesRegex("id,fileName\n1,Apple\\.png\n2,[0-9a-f]+-18x18\\.png"));
+                testing::MatchesRegex("id,fileName\n1,Apple\\.png\n2,[0-9a-f]+-18x18\\.pix"));
 }
 
 }  // namespace

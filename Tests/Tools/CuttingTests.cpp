@@ -89,9 +89,9 @@ TEST_F(Cutting, CropAndDensityDecideThePixelsOfANodeAndItsChildren) {
         std::string attributes, pixels;
         int width;
     } cases[] = {
-        {"", "-20x10.png", 20},
-        {R"(data-crop="0 0 400 100")", "-50x10.png", 50},
-        {R"(data-density="2")", "-40x20.png", 20},
+        {"", "-20x10.pix", 20},
+        {R"(data-crop="0 0 400 100")", "-50x10.pix", 50},
+        {R"(data-density="2")", "-40x20.pix", 20},
     };
     for (const auto& [attributes, pixels, width] : cases) {
         const json node = nodesOf("<g data-node=\"\" " + attributes +

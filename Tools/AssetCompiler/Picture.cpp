@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <thread>
+
+#include "Host/Shared/PixFile.h"
 
 // Needs <cstdio> first.
 #include <jpeglib.h>
@@ -65,6 +68,25 @@ bool writeJpeg(const Pixels& pixels, const std::filesystem::path& file) {
     return std::fclose(out) == 0;
 }
 
+bool writePix(const Pixels& pixels, const std::filesystem::path& file) {
+    std::vector<uint32_t> straight(pixels.data, pixels.data + pixels.width * pixels.height);
+    for (uint32_t& pixel : straight) {
+        const uint32_t alpha = pixel >> 24;
+        if (alpha == 0 || alpha == 255) continue;
+        const auto channel = [&](int shift) { return ((pixel >> shift & 255) * 255 + alpha / 2) / alpha << shift; };
+        pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+    }
+    std::ofstream out(file, std::ios::binary);
+    out << host::pix::pack({uint32_t(pixels.width), uint32_t(pixels.height)}, straight);
+    return bool(out.flush());
+}
+
+bool write(cairo_surface_t* surface, const std::filesystem::path& file, const std::string& extension) {
+    if (extension == ".pix") return writePix(Pixels(surface), file);
+    if (extension == ".jpg") return writeJpeg(Pixels(surface), file);
+    return cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
 }  // namespace
 
 Picture Picture::blank(Box area, double density) {
@@ -103,17 +125,14 @@ Picture Picture::trimmed() const {
 std::string Picture::contentName() const {
     const Pixels pixels(surface.get());
     return fingerprint({reinterpret_cast<const char*>(pixels.data), size_t(4) * pixels.width * pixels.height}) + '-' +
-           std::to_string(pixels.width) + 'x' + std::to_string(pixels.height) + ".png";
+           std::to_string(pixels.width) + 'x' + std::to_string(pixels.height) + ".pix";
 }
 
 void Picture::save(const std::filesystem::path& file) const {
     // Two views may write the picture they share at the same moment.
     std::ostringstream draft;
     draft << file.string() << '.' << std::this_thread::get_id();
-    const bool written = file.extension() == ".jpg"
-                             ? writeJpeg(Pixels(surface.get()), draft.str())
-                             : cairo_surface_write_to_png(surface.get(), draft.str().c_str()) == CAIRO_STATUS_SUCCESS;
-    if (!written) throw std::runtime_error("cannot write " + file.string());
+    if (!write(surface.get(), draft.str(), file.extension())) throw std::runtime_error("cannot write " + file.string());
     std::filesystem::rename(draft.str(), file);
 }
 

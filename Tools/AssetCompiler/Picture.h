@@ -24,7 +24,7 @@ struct Picture {
     Picture trimmed() const;
     /// A file name that follows from the pixels, so that views share the pictures they have in common.
     std::string contentName() const;
-    /// As JPEG or PNG, by the extension.
+    /// As .pix, JPEG or PNG, by the extension.
     void save(const std::filesystem::path& file) const;
 };
 
