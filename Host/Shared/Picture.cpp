@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "BigEndian.h"
+#include "Bleed.h"
 #include "Engine/Log.h"
 #include "PixFile.h"
 
@@ -17,7 +18,6 @@ using engine::Size;
 
 /// What every renderer takes without converting it again.
 constexpr auto FORMAT = SDL_PIXELFORMAT_ARGB8888;
-constexpr uint32_t ALPHA = 0xFF000000;
 
 Size sizeOfPng(std::string_view file) {
     if (!file.starts_with("\x89PNG") || !file.ends_with("IEND\xAE\x42\x60\x82")) return {};
@@ -44,18 +44,6 @@ std::span<uint32_t> pixelsOf(SDL_Surface& surface) {
     return {static_cast<uint32_t*>(surface.pixels), size_t(surface.w) * surface.h};
 }
 
-/// Filtering mixes in the colour of clear pixels too, and a black one would darken the outline next to it.
-void bleedIntoClearPixels(SDL_Surface& surface) {
-    const auto pixels = pixelsOf(surface);
-    for (const size_t step : {size_t(1), size_t(surface.w)}) {
-        for (size_t i = step; i < pixels.size(); ++i) {
-            uint32_t &before = pixels[i - step], &here = pixels[i];
-            if (before == 0 && (here & ALPHA)) before = here & ~ALPHA;
-            if (here == 0 && (before & ALPHA)) here = before & ~ALPHA;
-        }
-    }
-}
-
 Surface converted(const Surface& surface) {
     return Surface(surface ? SDL_ConvertSurfaceFormat(surface.get(), FORMAT, 0) : nullptr);
 }
@@ -67,7 +55,9 @@ Surface load(std::string_view file) {
     }
     // SDL_image would set itself up on first use, but not safely on two threads at once.
     [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
-    return converted(Surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_TRUE)));
+    Surface surface = converted(Surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_TRUE)));
+    if (surface) bleedIntoClearPixels(pixelsOf(*surface), surface->w);
+    return surface;
 }
 
 Surface viewOf(const engine::Bitmap& bitmap, SDL_Rect area) {
@@ -99,8 +89,7 @@ std::shared_ptr<Picture> Picture::copyOf(const engine::Bitmap& bitmap) {
 bool Picture::decode() {
     pixels = load(std::exchange(file, {}));
     if (!pixels) return false;
-    opaque = std::ranges::all_of(pixelsOf(*pixels), [](uint32_t pixel) { return pixel >= ALPHA; });
-    if (!opaque) bleedIntoClearPixels(*pixels);
+    opaque = std::ranges::all_of(pixelsOf(*pixels), [](uint32_t pixel) { return pixel >= ALPHA_MASK; });
     return true;
 }
 

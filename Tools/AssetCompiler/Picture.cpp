@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "Host/Shared/Bleed.h"
 #include "Host/Shared/PixFile.h"
 
 // Needs <cstdio> first.
@@ -76,6 +77,7 @@ bool writePix(const Pixels& pixels, const std::filesystem::path& file) {
         const auto channel = [&](int shift) { return ((pixel >> shift & 255) * 255 + alpha / 2) / alpha << shift; };
         pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
     }
+    host::bleedIntoClearPixels(straight, pixels.width);
     std::ofstream out(file, std::ios::binary);
     out << host::pix::pack({uint32_t(pixels.width), uint32_t(pixels.height)}, straight);
     return bool(out.flush());
