@@ -18,8 +18,13 @@ bool Dragon::init() {
     return show();
 }
 
+void Dragon::loadLayer() {
+    setDrawn(widget(ObjectName::WISH), !isUsed(byScenario(ItemType::MagicStone, ItemType::HuntMagicStone)));
+}
+
 void Dragon::action() {
     holdInput(9);
+    widget(ObjectName::WISH)->run(fadeOut(1));
     const auto reward = [stone = heldItem()] {
         trade(stone, byScenario(ItemType::DragonEgg, ItemType::HuntDragonEgg));
     };

@@ -1,4 +1,4 @@
-// The dragon. It swallows a magic stone, and coughs up a chocolate egg.
+// The dragon. Given a magic stone, it coughs up a chocolate egg.
 #pragma once
 
 #include "Room/ObjectLayer.h"
@@ -9,6 +9,7 @@ public:
 
     static Dragon* create() { return make<Dragon>(); }
     bool init() override;
+    void loadLayer() override;
 
 private:
     void action();

@@ -18,6 +18,7 @@ bool HatGiraffe::init() {
 
 void HatGiraffe::loadLayer() {
     setDrawn(widget(ObjectName::ANIMAL), HatGiraffeFloating::isShot());
+    widget(ObjectName::RING)->setVisible(isUsed(ItemType::Ring));
     widget(ObjectName::OPEN)->setVisible(MouseCatching::isMouseOut());
     setDrawn(widget(ObjectName::CHEESE), MouseCatching::isCheeseWaiting());
 

@@ -1,4 +1,4 @@
-// The giraffe that floats under a balloon, between the hand's door and the mouse hole.
+// The giraffe that floats on its bubble gum, between the hand's door and the mouse hole.
 #pragma once
 
 #include "Room/ObjectLayer.h"

@@ -1,4 +1,4 @@
-// The balloon that holds the giraffe up. An arrow brings it down, once in each scenario.
+// The bubble of gum that holds the giraffe up. An arrow brings it down, once in each scenario.
 #pragma once
 
 #include "Room/Target.h"

@@ -14,7 +14,9 @@ bool HatGiraffeHead::init() {
 }
 
 void HatGiraffeHead::showHat(bool lifted) {
+    const bool hasNipper = !isGot(ItemType::Nipper), hasBear = isBearHunt() && !isGot(ItemType::BearAtHatGiraffe);
     setDrawn(widget(ObjectName::OBJ), lifted);
-    widget(ObjectName::ITEM)->setVisible(lifted && !isGot(ItemType::Nipper));
-    widget(ObjectName::BEAR)->setVisible(lifted && isBearHunt() && !isGot(ItemType::BearAtHatGiraffe));
+    widget("glint")->setVisible(hasNipper || hasBear);
+    widget(ObjectName::ITEM)->setVisible(lifted && hasNipper);
+    widget(ObjectName::BEAR)->setVisible(lifted && hasBear);
 }

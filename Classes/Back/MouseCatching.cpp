@@ -24,6 +24,7 @@ bool MouseCatching::init() {
 }
 
 void MouseCatching::loadLayer() {
+    widget(ObjectName::WISH)->setVisible(!isComplete(ConditionType::CheeseTaken));
     setDrawn(widget(ObjectName::CHEESE), isCheeseWaiting());
     Widget* door = widget(ObjectName::OBJ);
     door->setVisible(byScenario(isUsed(ItemType::Cheese), !isUsed(ItemType::HuntUmbrella)));

@@ -77,6 +77,7 @@ inline constexpr auto TRASH = "trash";
 inline constexpr auto TUTORIAL_ = "tutorial_";
 inline constexpr auto WHITE = "white";
 inline constexpr auto WINDOW = "window";
+inline constexpr auto WISH = "wish";
 inline constexpr auto WITCH = "witch";
 }  // namespace ObjectConstants::ObjectName
 

@@ -127,12 +127,13 @@ void HomeLayer::loadRightObjects() {
 void HomeLayer::loadBackObjects() {
     const bool hunt = isBearHunt();
 
-    // The giraffe with the hat, and the mouse.
+    // The giraffe with the hat, the hand and the mouse.
     setDrawn(on(BACK, ObjectName::ANIMAL, "1"),
              !isComplete(ConditionType::HatGiraffeShot) || (hunt && !isComplete(ConditionType::HuntHatGiraffeShot)));
     on(BACK, ObjectName::ANIMAL, "2")
         ->setVisible((isComplete(ConditionType::HatGiraffeShot) && !hunt) ||
                      isComplete(ConditionType::HuntHatGiraffeShot));
+    on(BACK, ObjectName::RING)->setVisible(isUsed(ItemType::Ring));
     on(BACK, ObjectName::MOUSE, "1")->setVisible(isUsed(ItemType::Cheese) && !isComplete(ConditionType::CheeseTaken));
     on(BACK, ObjectName::MOUSE, "2")
         ->setVisible(hunt ? !isUsed(ItemType::HuntUmbrella) : isComplete(ConditionType::CheeseTaken));
@@ -145,6 +146,7 @@ void HomeLayer::loadBackObjects() {
 
     // The oven and the mannequins.
     on(BACK, ObjectName::CLOSE)->setVisible(!isGot(ItemType::Flower));
+    on(BACK, ObjectName::BUTTON)->setVisible(isUsed(ItemType::Dial));
     on(BACK, ObjectName::ESCAPE, "1")->setVisible(!hunt);
     on(BACK, ObjectName::ESCAPE, "2")->setVisible(!hunt);
     on(BACK, ObjectName::ARROW)->setVisible(hunt && !isGot(ItemType::HuntRedScaleArrow));
