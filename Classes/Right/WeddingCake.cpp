@@ -12,6 +12,5 @@ bool WeddingCake::init() {
 void WeddingCake::loadLayer() {
     const bool hasBox = isComplete(ConditionType::HuntBalloonShot);
     widget(ObjectName::BOMB)->setVisible(hasBox);
-    widget(ObjectName::OPEN)->setVisible(isUsed(ItemType::HuntScrewdriver));
-    if (hasBox) WeddingTnt::showScrews(front(), WeddingTnt::currentScrewFlgs, ItemType::HuntScrewdriver);
+    if (hasBox) WeddingTnt::showFromAfar(front());
 }

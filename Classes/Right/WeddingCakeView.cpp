@@ -2,6 +2,7 @@
 
 #include "Bomb.h"
 #include "WeddingCake.h"
+#include "WeddingTnt.h"
 
 bool WeddingCakeView::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
@@ -17,5 +18,6 @@ void WeddingCakeView::loadLayer() {
     widget(ObjectName::FRUIT)->setVisible(blownOpen && !isGot(ItemType::Apple));
     widget(ObjectName::CABLE)->setVisible(!isUsed(ItemType::Nipper));
     widget(ObjectName::ESCAPE)->setVisible(isComplete(ConditionType::HuntBalloonShot));
+    WeddingTnt::showFromAfar(widget(ObjectName::ESCAPE));
     widget(ObjectName::BIRD)->setVisible(!isComplete(ConditionType::HuntChickenCried));
 }

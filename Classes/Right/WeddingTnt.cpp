@@ -1,5 +1,19 @@
 #include "WeddingTnt.h"
 
+namespace {
+
+bool isOpened() { return isUsed(ItemType::HuntScrewdriver); }
+
+bool showsBear() { return isOpened() && !isGot(ItemType::BearAtCakeBox); }
+
+}  // namespace
+
+void WeddingTnt::showFromAfar(Node* holder) {
+    holder->child(ObjectName::OPEN)->setVisible(isOpened());
+    holder->child(ObjectName::BEAR)->setVisible(showsBear());
+    showScrews(holder, currentScrewFlgs, ItemType::HuntScrewdriver);
+}
+
 bool WeddingTnt::init() {
     if (!initPanel(LAYER_NAME, currentScrewFlgs, ItemType::HuntScrewdriver)) return false;
     setBonusGameItem(ItemType::BearAtCakeBox, widget(ObjectName::BEAR));
@@ -7,10 +21,9 @@ bool WeddingTnt::init() {
 }
 
 void WeddingTnt::loadLayer() {
-    const bool opened = isUsed(ItemType::HuntScrewdriver), showsBear = opened && !isGot(ItemType::BearAtCakeBox);
-    setDrawn(widget(ObjectName::OPEN), opened);
-    setDrawn(widget(ObjectName::BEAR), showsBear);
-    widget(ObjectName::BEAR)->setTouchEnabled(showsBear);
+    setDrawn(widget(ObjectName::OPEN), isOpened());
+    setDrawn(widget(ObjectName::BEAR), showsBear());
+    widget(ObjectName::BEAR)->setTouchEnabled(showsBear());
 }
 
 void WeddingTnt::removePanel() {

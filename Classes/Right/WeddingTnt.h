@@ -14,6 +14,9 @@ public:
     bool init() override;
     void loadLayer() override;
 
+    /// For the views that see the box from afar. `holder` has the children "open" and "bear" and the two screws.
+    static void showFromAfar(Node* holder);
+
 private:
     void removePanel() override;
 };

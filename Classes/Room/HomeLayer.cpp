@@ -14,7 +14,10 @@
 #include "Left/PostView.h"
 #include "Right/BlueScaleView.h"
 #include "Right/GachaView.h"
+#include "Right/StickBox.h"
+#include "Right/TvRedBox.h"
 #include "Right/WeddingCakeView.h"
+#include "Right/WeddingTnt.h"
 
 bool HomeLayer::init() {
     if (!ObjectLayer::init(Rect{0, 0, 4 * VIEW_AREA.width, VIEW_AREA.height})) return false;
@@ -110,14 +113,17 @@ void HomeLayer::loadRightObjects() {
     setDrawn(on(RIGHT, ObjectName::CAKE), isComplete(ConditionType::BalloonShot));
     on(RIGHT, ObjectName::FRUIT)->setVisible(isComplete(ConditionType::BalloonShot) && !isGot(ItemType::Apple));
     on(RIGHT, ObjectName::BOMB)->setVisible(isComplete(ConditionType::HuntBalloonShot));
+    WeddingTnt::showFromAfar(on(RIGHT, ObjectName::BOMB));
     on(RIGHT, ObjectName::CABLE)->setVisible(!isUsed(ItemType::Nipper));
     on(RIGHT, ObjectName::BIRD)->setVisible(!isComplete(ConditionType::HuntChickenCried));
 
-    // The capsule machine.
+    // The capsule machine and the stick box.
     on(RIGHT, ObjectName::GACHA, "1")->setVisible(!isComplete(ConditionType::GachaSolved));
     on(RIGHT, ObjectName::GACHA, "2")->setVisible(isComplete(ConditionType::GachaSolved) && !isGot(ItemType::Capsule));
+    on(RIGHT, "cane")->setVisible(!isGot(StickBox::cane()));
 
     // The mannequins and the red box.
+    on(RIGHT, "bow")->setVisible(!isGot(TvRedBox::bow()));
     on(RIGHT, ObjectName::ESCAPE, "1")->setVisible(!hunt);
     on(RIGHT, ObjectName::ESCAPE, "2")->setVisible(!hunt);
     on(RIGHT, ObjectName::ARROW)->setVisible(hunt && !isGot(ItemType::HuntBlueScaleArrow));

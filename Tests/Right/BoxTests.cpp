@@ -11,18 +11,19 @@ const Save HUNT = Save().inBearHunt();
 TEST_F(RightWallBoxes, EachGivesTheItemOfItsScenarioOnce) {
     const struct {
         Save save;
-        std::string hub, box;
+        std::string inRoom, hub, box;
         std::vector<int> taps;
         ItemType item;
     } cases[] = {
-        {{.used = {ItemType::Ring}}, "right", "obj", {9, 7, 4, 2}, ItemType::Bow},
-        {HUNT, "right", "obj", {3, 8, 1, 6}, ItemType::HuntBow},
-        {{}, "left", "close", {1, 0, 0, 1, 1}, ItemType::Cane},
-        {HUNT, "left", "close", {2, 4, 1, 0, 3}, ItemType::HuntCane},
+        {{.used = {ItemType::Ring}}, "bow", "right", "obj", {9, 7, 4, 2}, ItemType::Bow},
+        {HUNT, "bow", "right", "obj", {3, 8, 1, 6}, ItemType::HuntBow},
+        {{}, "cane", "left", "close", {1, 0, 0, 1, 1}, ItemType::Cane},
+        {HUNT, "cane", "left", "close", {2, 4, 1, 0, 3}, ItemType::HuntCane},
     };
-    for (const auto& [save, hub, box, taps, item] : cases) {
+    for (const auto& [save, inRoom, hub, box, taps, item] : cases) {
         SCOPED_TRACE(int(item));
-        EXPECT_TRUE(player.start(save).open(Wall::Right, {hub}).sees(box));
+        EXPECT_TRUE(player.start(save).open(Wall::Right).sees(inRoom));
+        EXPECT_TRUE(player.tap(hub).sees(box));
         EXPECT_TRUE(player.tap(box).sees("close"));
         EXPECT_FALSE(player.canTap("open") || player.canTap("item"));
 
@@ -31,6 +32,7 @@ TEST_F(RightWallBoxes, EachGivesTheItemOfItsScenarioOnce) {
         EXPECT_FALSE(player.tap("open").sees("close"));
         EXPECT_FALSE(player.back().sees(box));
         EXPECT_FALSE(player.tap(box).tap("open").sees("item"));
+        EXPECT_FALSE(player.backToRoom().sees(inRoom));
     }
 }
 

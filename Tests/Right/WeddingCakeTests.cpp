@@ -121,10 +121,13 @@ TEST_F(TheWeddingCake, BoxOfTheHuntGivesItsBearAfterBothScrews) {
     EXPECT_TRUE(player.tap("bomb").use(ItemType::HuntScrewdriver, "1").settle().canTap("bear"));
     EXPECT_THAT(player.items(), IsEmpty());
     // The screws are not saved, but the box stays open.
-    EXPECT_TRUE(player.restart().open(Wall::Right, {"cake", "cake"}).sees("open"));
+    EXPECT_TRUE(player.restart().open(Wall::Right).sees("bomb/bear"));
+    EXPECT_TRUE(player.tap("cake").sees("escape/bear"));
+    EXPECT_TRUE(player.tap("cake").sees("open"));
     EXPECT_FALSE(player.sees("1") || player.tap("bomb").sees("1"));
     player.take("bear");
     EXPECT_TRUE(isGot(ItemType::BearAtCakeBox));
+    EXPECT_FALSE(player.back().sees("bear"));
 }
 
 }  // namespace
