@@ -35,7 +35,9 @@ void SoundManager::play(const std::string& file, float volume) {
 void SoundManager::changeBackGroundMusic(const std::string& file, float volume) {
     stopMusic();
     defaultBgmVolume = volume;
-    SceneManager::getInstance()->runAfter(MUSIC_FADE_SECONDS, [=, this] { play(file, volume); });
+    SceneManager::getInstance()->runAfter(MUSIC_FADE_SECONDS, [=, this, change = ++musicChanges] {
+        if (change == musicChanges) play(file, volume);
+    });
 }
 
 void SoundManager::stopMusic(float seconds) {

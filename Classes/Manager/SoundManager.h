@@ -20,7 +20,7 @@ public:
 
     /// Starts music, unless some is playing. All music loops but that of the ending.
     void play(const std::string& file, float volume);
-    /// Fades the music out, and then starts the other.
+    /// Fades the music out, and then starts the other, unless yet another has been asked for meanwhile.
     void changeBackGroundMusic(const std::string& file, float volume);
     /// Fades the music out in ten steps, the first of them at once.
     void stopMusic(float seconds = MUSIC_FADE_SECONDS);
@@ -37,4 +37,5 @@ private:
     static constexpr float MUSIC_FADE_SECONDS = 1;
 
     float defaultBgmVolume = 0;
+    int musicChanges = 0;
 };

@@ -1,6 +1,7 @@
-// The phone's screen.
+// The phone's home screen. Its two icons open the mini-games, and it hands out their prizes.
 #pragma once
 
+#include "PassCodeDisplay.h"
 #include "Room/ObjectLayer.h"
 
 class SmartPhoneLayer : public ObjectLayer {
@@ -8,5 +9,21 @@ public:
     static constexpr auto LAYER_NAME = "SmartPhoneLayer.csb";
 
     static SmartPhoneLayer* create() { return make<SmartPhoneLayer>(); }
-    bool init() override { return initCloseUp(LAYER_NAME); }
+    bool init() override;
+    void loadLayer() override;
+
+    void touchMoved(Vec2 location) override;
+    void touchEnded(Vec2 location) override;
+
+private:
+    void localize();
+    void setupIcons();
+    void startInstall();
+    void showProgress();
+    void lightUpIcon();
+    void payPrize();
+
+    /// Null once the pattern has been traced and the lock has faded away.
+    WeakRef<PassCodeDisplay> lock;
+    Widget *balloonIcon = nullptr, *tileIcon = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "Left/DrawerCenterInput.h"
 #include "Left/DrawerTopInput.h"
 #include "Left/PostInput2.h"
+#include "Phone/StoreInput.h"
 #include "Right/BombClock.h"
 #include "Right/GachaInput.h"
 #include "Right/StickBoxInput.h"
@@ -40,6 +41,7 @@ void resetLocksForNewGame() {
     DrawerBottomInput::currentFileNames = DrawerBottomInput::DEFAULT_FILENAMES;
 
     // Phone.
+    StoreInput::currentFileNames = StoreInput::DEFAULT_FILENAMES;
 
     resetLocksForBearHunt();
 }
