@@ -1,3 +1,4 @@
+#include "Support/FaultyStorage.h"
 #include "Support/GameTest.h"
 
 namespace {
@@ -41,6 +42,24 @@ TEST_F(TheHatGiraffe, ShotBringsItDownAndOnlyTheLastTargetTakesTheBow) {
         EXPECT_EQ(player.restart().items(), left);
         EXPECT_TRUE(isComplete(shot));
     }
+}
+
+TEST_F(TheHatGiraffe, NoKillPartsTheLastShotFromTheLossOfTheBow) {
+    FaultyStorage storage;
+    player.options.storage = &storage;
+    for (int goodSteps = 0; goodSteps == 0 || storage.hasStruck(); ++goodSteps) {
+        player.kill();
+        storage.saves = Save{.complete = {BalloonShot}, .held = {LoadedBow}}.files();
+        player.restart();
+        visit("animal").use(LoadedBow);
+        storage.strikeAfter(goodSteps, FaultyStorage::Fault::Kill);
+        player.wait(3.5f).kill();
+        storage.mend();
+        const bool bowIsGone = player.restart().items().empty();
+        EXPECT_EQ(bowIsGone, isComplete(HatGiraffeShot)) << "killed at step " << goodSteps;
+    }
+    EXPECT_TRUE(isComplete(HatGiraffeShot));
+    player.kill();  // while its storage is still there
 }
 
 TEST_F(TheHatGiraffe, BowWithoutAnArrowDoesNothing) {

@@ -1,6 +1,9 @@
 // Saves in memory, on a disk that fails or a process that dies at a chosen step.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "Host/Headless/MemoryStorage.h"
 
 /// Every write, flush, rename and removal is a step. A write that the fault strikes leaves half its bytes behind.
