@@ -55,6 +55,8 @@ void PassCodeDisplay::link(Widget* dot) {
     ringOf(dot)->run(fadeIn(0.2f));
     currentDot = dot;
     entered.push_back(dot->getTag());
+    // Over the line that arrives at it.
+    dot->setLocalZOrder(int(getPatternCount()));
 }
 
 void PassCodeDisplay::touchMoved(Vec2 location) {

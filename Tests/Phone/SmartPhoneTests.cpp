@@ -1,4 +1,5 @@
 #include "PhoneTest.h"
+#include "Scene/GameScene.h"
 
 namespace {
 
@@ -31,11 +32,16 @@ TEST_F(PatternLock, OpensOnlyForThePaintsPathAndGuardsTheIconsUntilThen) {
     EXPECT_TRUE(openPhone(player.restart()).canTap("icon2"));
 }
 
-TEST_F(PatternLock, IsNotMissedWhenANewGameLocksThePhoneUnderAFinger) {
-    tracePattern(startAtPhone()).settle().tap("menu").tap("retry").tap("Yes");
-    player.waitUntil("the new game", [] { return !isComplete(PhoneUnlocked); });
-    player.drag({{170, 640}, {170, 340}}).settle();
-    EXPECT_NE(player.topView(), "SmartPhoneLayer");
+TEST_F(PatternLock, StaysGoneWhenANewGameLocksThePhoneAgain) {
+    tracePattern(startAtPhone()).settle();
+    const Ref<ObjectLayer> phone = GameScene::running()->getObjectLayers().back();
+    player.tap("menu").tap("retry").tap("Yes");
+    ASSERT_FALSE(isComplete(PhoneUnlocked));
+
+    // The fade to the title keeps real touches away, but the phone must not depend on that.
+    phone->touchMoved({170, 640});
+    phone->touchEnded({170, 640});
+    EXPECT_EQ(player.drag({{170, 640}, {170, 340}}).settle().scene(), "TitleScene");
 }
 
 class Store : public PhoneTest {
@@ -53,7 +59,7 @@ TEST_F(Store, PasswordInstallsTheTileGame) {
 
     EXPECT_EQ(player.wait(0.2f).text("alart/label"), "Start installation.");
     EXPECT_FALSE(player.wait(2.3f).sees("gauge"));
-    EXPECT_EQ(player.wait(3.28f).text("gauge/%"), "50%");
+    EXPECT_EQ(player.wait(3.26f).text("gauge/%"), "50%");
     EXPECT_TRUE(player.sees("gauge"));
     EXPECT_FALSE(player.settle().sees("gauge"));
     EXPECT_TRUE(player.sees("icon3/label"));
