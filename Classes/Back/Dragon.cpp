@@ -1,6 +1,7 @@
 #include "Dragon.h"
 
 #include "Manager/SceneManager.h"
+#include "Room/BouncyBody.h"
 
 namespace {
 
@@ -55,13 +56,5 @@ void Dragon::throwEgg(Node* egg) {
 }
 
 void Dragon::setupObejct(Node* node, uint32_t category, uint32_t collisionMask, uint32_t contactMask) {
-    node->setPhysicsBody(engine::PhysicsBody::create({.radius = node->getContentSize().height / 2,
-                                                      .mass = 50,
-                                                      .density = 10,
-                                                      .restitution = 1.2f,
-                                                      .friction = 10,
-                                                      .velocityLimit = 300,
-                                                      .category = category,
-                                                      .collisionMask = collisionMask,
-                                                      .contactMask = contactMask}));
+    node->setPhysicsBody(createBouncyBody(node->getContentSize().height / 2, category, collisionMask, contactMask));
 }

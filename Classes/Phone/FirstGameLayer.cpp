@@ -4,6 +4,7 @@
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Manager/GameManager.h"
+#include "Room/BouncyBody.h"
 #include "Room/ObjectLayer.h"
 
 namespace {
@@ -44,15 +45,7 @@ bool FirstGameLayer::init() {
 void FirstGameLayer::setupObejct(Node* node, Category category, Category collision, Category contactTest) {
     // An arrow is thin, and would be too hard to hit with if its body were.
     const float radius = node->getContentSize().height * (category == ARROW ? 2 : 0.5f);
-    node->setPhysicsBody(engine::PhysicsBody::create({.radius = radius,
-                                                      .mass = 50,
-                                                      .density = 10,
-                                                      .restitution = 1.2f,
-                                                      .friction = 10,
-                                                      .velocityLimit = 300,
-                                                      .category = category,
-                                                      .collisionMask = collision,
-                                                      .contactMask = contactTest}));
+    node->setPhysicsBody(createBouncyBody(radius, category, collision, contactTest));
 }
 
 void FirstGameLayer::launchBox() {
