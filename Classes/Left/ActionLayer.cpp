@@ -15,19 +15,26 @@ Action tumble(float from, float until, float rise) {
     return sequence({delay(from), spawn({rotateTo(until - from, 1000), moveBy(until - from, {0, rise})})});
 }
 
+Action flutterDown() { return spawn({moveBy(3, {-40, 330}), rotateBy(3, 50), sequence({delay(2), fadeOut(1)})}); }
+
 Action tip(float from) { return sequence({delay(from), rotateTo(TIPPING_SECONDS, TIPPED_DEGREES)}); }
 
 }  // namespace
 
 bool ActionLayer::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
+    widget(ObjectName::BALLOON)->run(flutterDown());
     widget(byScenario(ObjectName::CHOCOLATE, ObjectName::BEAR))->run(tumble(FALL, LANDING, -FLIGHT_HEIGHT));
     widget(ObjectName::BOMB)->run(sequence({tumble(TAKE_OFF, GONE, FLIGHT_HEIGHT), call([this] { close(); })}));
 
     // The plank bends under the rider, and whips straight a moment later.
     widget(ObjectName::RIGHT)->run(tip(LANDING - TIPPING_SECONDS));
     widget(ObjectName::LEFT)->run(tip(TAKE_OFF));
-    widget(ObjectName::CAKE)->run(sequence({delay(TAKE_OFF + 1), fadeIn(0.4f)}));
+
+    // A glimpse of where the dynamite comes down.
+    Widget* cake = widget(ObjectName::CAKE);
+    cake->child(ObjectName::BREAK)->setVisible(isBearHunt());
+    cake->run(sequence({delay(TAKE_OFF + 1), fadeIn(0.4f)}));
 
     playEffectAfter(FALL, Sound::FALLING);
     playEffectAfter(LANDING, Sound::DHUKUSHI, 0.6f);

@@ -1,7 +1,7 @@
 #include "Candies.h"
 
 #include "CandiesStr.h"
-#include "PostView.h"
+#include "Seesaw.h"
 
 bool Candies::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
@@ -19,5 +19,6 @@ bool Candies::init() {
 
 void Candies::loadLayer() {
     setDrawn(widget(ObjectName::OBJ), isUsed(ItemType::Broom));
-    widget(ObjectName::RIGHT)->setVisible(PostView::isSeesawSprung());
+    widget(ObjectName::RIGHT)->setVisible(Seesaw::isSprung());
+    Seesaw::showRider(widget(ObjectName::POSTMAN), widget(ObjectName::BEAR));
 }

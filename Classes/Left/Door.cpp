@@ -8,9 +8,6 @@
 
 namespace {
 
-/// The chocolate on the keypad, as it looks from here.
-constexpr auto SMEAR = "smear";
-
 constexpr float OPENING_SECONDS = 3;
 constexpr float WALK_SECONDS = 5, WALK_EASING = 3, WALK_SCALE = 2.5f;
 
@@ -33,7 +30,7 @@ void Door::loadLayer() {
     const bool unlocked = isComplete(ConditionType::DoorSolved);
     widget(ObjectName::OPEN)->setVisible(unlocked);
     widget(ObjectName::INPUT)->setVisible(!unlocked);
-    widget(SMEAR)->setVisible(!isUsed(ItemType::Toothbrush));
+    widget(ObjectName::SMEAR)->setVisible(!isUsed(ItemType::Toothbrush));
 
     if (!unlocked || isComplete(ConditionType::DoorOpened)) return;
     blockInput(OPENING_SECONDS);

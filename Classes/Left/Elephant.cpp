@@ -25,5 +25,5 @@ bool Elephant::init() {
 void Elephant::loadLayer() {
     setDrawn(widget(ObjectName::HEART), isUsed(ItemType::Flower));
     setDrawn(widget(ObjectName::ITEM), hasFlower());
-    setDrawn(widget(ObjectName::BEAR), isBearHunt() && !hasFlower());
+    setDrawn(widget(ObjectName::BEAR), hasBear());
 }

@@ -12,4 +12,5 @@ public:
     void loadLayer() override;
 
     static bool hasFlower();
+    static bool hasBear() { return isBearHunt() && !hasFlower(); }
 };

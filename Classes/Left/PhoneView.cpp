@@ -19,7 +19,7 @@ bool PhoneView::init() {
 void PhoneView::loadLayer() {
     widget(ObjectName::HEART)->setVisible(isUsed(ItemType::Flower));
     widget(ObjectName::FLOWER)->setVisible(Elephant::hasFlower());
-    widget(ObjectName::BEAR)->setVisible(isBearHunt() && !Elephant::hasFlower());
+    widget(ObjectName::BEAR)->setVisible(Elephant::hasBear());
     setDrawn(widget(ObjectName::PHONE), isUsed(ItemType::Phone));
     setDrawn(widget(ObjectName::DISPLAY), isComplete(ConditionType::PhoneUnlocked));
     setDrawn(widget(ObjectName::OBJ), !isBearHunt());

@@ -1,5 +1,7 @@
 #include "Pipe.h"
 
+#include "Elephant.h"
+
 namespace {
 
 /// The water comes once the umbrella has been hooked in and swung down.
@@ -27,6 +29,7 @@ bool Pipe::init() {
 void Pipe::loadLayer() {
     widget(ObjectName::OBJ, 1)->setVisible(isLeftPlugged());
     widget(ObjectName::OBJ, 2)->setVisible(isRightPlugged());
+    widget(ObjectName::BEAR)->setVisible(Elephant::hasBear());
 }
 
 void Pipe::action() {

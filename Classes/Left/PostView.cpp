@@ -5,6 +5,7 @@
 #include "PostInput.h"
 #include "PostInput2.h"
 #include "PostLetter.h"
+#include "Seesaw.h"
 #include "SeesawChocolateMan.h"
 #include "SeesawTnt.h"
 #include "TeaCup.h"
@@ -20,10 +21,6 @@ constexpr Vec2 ALOFT{450, 750};
 constexpr float ALOFT_SCALE = 0.9f;
 
 }  // namespace
-
-bool PostView::isSeesawSprung() {
-    return isComplete(byScenario(ConditionType::BalloonShot, ConditionType::HuntBalloonShot));
-}
 
 bool PostView::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
@@ -53,12 +50,12 @@ void PostView::loadLayer() {
 }
 
 void PostView::loadSeesaw() {
-    const bool sprung = isSeesawSprung();
+    const bool sprung = Seesaw::isSprung();
     widget(ObjectName::LEFT)->setVisible(!sprung);
     widget(ObjectName::OBJ)->setVisible(sprung);
     widget(ObjectName::RIGHT)->setTouchEnabled(sprung);
     widget(ObjectName::BEAR)->setVisible(isBearHunt() && !sprung);
-    widget(SEESAW_BEAR)->setVisible(isBearHunt() && sprung && !isGot(ItemType::BearAtSeesaw));
+    Seesaw::showRider(widget(ObjectName::POSTMAN), widget(SEESAW_BEAR));
 }
 
 void PostView::loadWindow() {

@@ -12,9 +12,6 @@ public:
     void loadLayer() override;
     using ObjectLayer::close;
 
-    /// Whether the balloon of this scenario has been shot, so that the seesaw has thrown its dynamite.
-    static bool isSeesawSprung();
-
 private:
     void lookIntoPostBox();
     void loadPostBox();

@@ -1,4 +1,4 @@
-// The end of the seesaw on which the chocolate man has landed, and in the hunt a bear.
+// The end of the seesaw on which the chocolate man has landed, or in the hunt a bear.
 #pragma once
 
 #include "Room/ObjectLayer.h"

@@ -12,6 +12,7 @@
 #include "Left/Flamingo.h"
 #include "Left/PhoneView.h"
 #include "Left/PostView.h"
+#include "Left/Seesaw.h"
 #include "Right/BlueScaleView.h"
 #include "Right/GachaView.h"
 #include "Right/StickBox.h"
@@ -161,25 +162,28 @@ void HomeLayer::loadBackObjects() {
 void HomeLayer::loadLeftObjects() {
     const bool hunt = isBearHunt();
 
+    on(LEFT, ObjectName::SMEAR)->setVisible(!isUsed(ItemType::Toothbrush));
+
     // The post box and what stands around it.
     setDrawn(on(LEFT, ObjectName::POST),
              (isComplete(ConditionType::PostBoxSolved) && !hunt) || isComplete(ConditionType::HuntPostBoxSolved));
     on(LEFT, ObjectName::BUTTON)->setVisible(hunt);
     on(LEFT, ObjectName::OPEN)->setVisible(isComplete(ConditionType::TileGameWon));
+    on(LEFT, ObjectName::BALLOON)->setVisible(hunt && !isGot(ItemType::BearAtWindow));
     on(LEFT, ObjectName::CANDY)->setVisible(isUsed(ItemType::Broom));
     on(LEFT, ObjectName::OBJ)
         ->setVisible(!isComplete(ConditionType::BalloonShot) || (hunt && !isComplete(ConditionType::HuntBalloonShot)));
     on(LEFT, ObjectName::CHOCOLATE, ObjectName::BALLOON)
         ->setVisible(isComplete(ConditionType::TileGameWon) && !isComplete(ConditionType::BalloonShot));
     on(LEFT, ObjectName::BEAR, ObjectName::BALLOON)->setVisible(hunt && !isComplete(ConditionType::HuntBalloonShot));
-    on(LEFT, ObjectName::BEAR)
-        ->setVisible(isComplete(ConditionType::HuntBalloonShot) && !isGot(ItemType::BearAtSeesaw));
+    Seesaw::showRider(on(LEFT, ObjectName::POSTMAN), on(LEFT, ObjectName::BEAR));
 
     // The elephant and the phone stand.
     on(LEFT, ObjectName::FLOWER)->setVisible(isUsed(ItemType::Flower));
     on(LEFT, ObjectName::HEART, "2")->setVisible(isUsed(ItemType::Flower));
     on(LEFT, ObjectName::BEAR, ObjectName::WINDOW)->setVisible(hunt && !isUsed(ItemType::HuntFlower));
     on(LEFT, ObjectName::PHONE)->setVisible(isUsed(ItemType::Phone));
+    on(LEFT, ObjectName::DISPLAY)->setVisible(isComplete(ConditionType::PhoneUnlocked));
     on(LEFT, ObjectName::PAINT)->setVisible(hunt);
 
     // The flamingo, who dances once the heart is mended.

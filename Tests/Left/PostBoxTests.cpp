@@ -78,6 +78,7 @@ TEST_F(ThePostBox, ShootingTheBalloonSpringsTheSeesawAndSpendsTheLastArrow) {
 
         EXPECT_EQ(player.restart().items().size(), keepsBow);
         EXPECT_EQ(player.open(Wall::Left, {"post", "right"}).sees("bear"), isBearHunt());
+        EXPECT_EQ(player.sees("postman"), !isBearHunt());
     }
 }
 
