@@ -15,7 +15,7 @@ Action tumble(float from, float until, float rise) {
     return sequence({delay(from), spawn({rotateTo(until - from, 1000), moveBy(until - from, {0, rise})})});
 }
 
-Action flutterDown() { return spawn({moveBy(3, {-40, 330}), rotateBy(3, 50), sequence({delay(2), fadeOut(1)})}); }
+Action flutterDown() { return spawn({moveBy(3, {-40, -330}), rotateBy(3, 50), sequence({delay(2), fadeOut(1)})}); }
 
 Action tip(float from) { return sequence({delay(from), rotateTo(TIPPING_SECONDS, TIPPED_DEGREES)}); }
 

@@ -167,6 +167,8 @@ void HomeLayer::loadLeftObjects() {
     // The post box and what stands around it.
     setDrawn(on(LEFT, ObjectName::POST),
              (isComplete(ConditionType::PostBoxSolved) && !hunt) || isComplete(ConditionType::HuntPostBoxSolved));
+    on(LEFT, ObjectName::POST, ObjectName::BEAR)
+        ->setVisible(isComplete(ConditionType::HuntPostBoxSolved) && !isGot(ItemType::BearAtPostBox));
     on(LEFT, ObjectName::BUTTON)->setVisible(hunt);
     on(LEFT, ObjectName::OPEN)->setVisible(isComplete(ConditionType::TileGameWon));
     on(LEFT, ObjectName::BALLOON)->setVisible(hunt && !isGot(ItemType::BearAtWindow));
