@@ -185,9 +185,12 @@ void GameScene::touch(Vec2 location) {
 
 void GameScene::touchMoved(Vec2 location) {
     topView()->touchMoved(location);
-    if (touchBeganPos.x > SWIPE_EDGE && touchBeganPos.x - location.x > SWIPE_DISTANCE) {
-        MemoManager::getInstance()->show();
-    }
+    const bool swiped = touchBeganPos.x > SWIPE_EDGE && touchBeganPos.x - location.x > SWIPE_DISTANCE;
+    if (!swiped || !MemoManager::getInstance()->enabled) return;
+    // Or a slow swipe would end as a tap on the thing that it began on, under the pad.
+    if (auto* pressed = dynamic_cast<Widget*>(director().swallowerAt(touchBeganPos)))
+        pressed->onTouchCancelled(location);
+    MemoManager::getInstance()->show();
 }
 
 void GameScene::touchEnded(Vec2 location) {

@@ -88,7 +88,6 @@ void MemoLayer::setupButtons() {
 void MemoLayer::show() {
     if (isVisible()) return;
     blockInput(SLIDE_SECONDS);
-    // A block stops only new touches, and the swipe that pulls the pad out may have begun on a button.
     GameManager::isTouch = true;
     root->setOpacity(0);
     root->run(easeInOut(fadeIn(SLIDE_SECONDS)));

@@ -46,6 +46,17 @@ TEST_F(MemoPad, ALongSwipeRustlesOnceAndLeavesNoInk) {
     EXPECT_EQ(inkAt(MIDDLE), Color::CLEAR);
 }
 
+TEST_F(MemoPad, ASlowSwipeIsNoTapOnWhatItBeganOn) {
+    constexpr Vec2 FROM{620, 330}, TO{560, 330};
+    tool("close").wait(0.5f);
+    ASSERT_TRUE(player.node("table").claimsTouch(FROM) && player.node("table").claimsTouch(TO));
+    player.host().down(FROM);
+    player.host().move(TO);
+    player.wait(1).host().up(TO);
+    EXPECT_TRUE(player.hasOverlay("MemoLayer"));
+    EXPECT_EQ(player.topView(), "HomeLayer");
+}
+
 TEST_F(MemoPad, UndoTakesBackOneStrokeAtATimeAlsoTheErasers) {
     player.drag({LEFT, RIGHT}).tapAt(ELSEWHERE);
     tool("white").tapAt(MIDDLE + Vec2{0, 10});
