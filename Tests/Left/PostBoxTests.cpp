@@ -94,4 +94,12 @@ TEST_F(ThePostBox, BearsAtTheWindowAndOnTheSeesawCloseTheirViews) {
     EXPECT_TRUE(isGot(ItemType::BearAtWindow) && isGot(ItemType::BearAtSeesaw));
 }
 
+TEST_F(ThePostBox, ANinthBearEndsTheHuntWhileItsViewCloses) {
+    std::vector<ItemType> others;
+    for (int id = int(ItemType::BearAtAngel); id <= int(ItemType::BearAtSeesaw); ++id) others.push_back(ItemType(id));
+    std::erase(others, ItemType::BearAtWindow);
+    player.start(huntWithBow({HuntHatGiraffeShot, HuntBalloonShot}, others)).open(Wall::Left, {"post", "open"});
+    EXPECT_EQ(player.use(ItemType::HuntLoadedBow, "bear").wait(8).scene(), "ClearScene");
+}
+
 }  // namespace
