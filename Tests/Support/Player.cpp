@@ -77,12 +77,15 @@ Player& Player::start(const Save& save) {
 }
 
 Player& Player::wait(float seconds) {
-    headless->wait(seconds);
+    for (long frames = std::lround(seconds * host::Headless::FRAMES_PER_SECOND); frames > 0; --frames) {
+        meanwhile();
+        headless->frame();
+    }
     return *this;
 }
 
 Player& Player::waitUntil(const std::string& what, const std::function<bool()>& isSo, float seconds) {
-    for (int frames = 0; !isSo(); ++frames) {
+    for (int frames = 0; meanwhile(), !isSo(); ++frames) {
         if (frames > seconds * host::Headless::FRAMES_PER_SECOND) {
             throw Stuck("waited in vain for " + what + " in " + scene() + ' ' + topView());
         }

@@ -27,6 +27,8 @@ public:
     /// For the next launch. Without a `storage` of its own, the game uses `disk`.
     host::Headless::Options options;
     host::MemoryStorage disk;
+    /// Called at each frame of waiting, and before each look for something to tap. No finger is down then.
+    std::function<void()> meanwhile = [] {};
 
     // The program.
 
