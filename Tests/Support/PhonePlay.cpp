@@ -28,9 +28,9 @@ Player& tracePattern(Player& player, const std::vector<int>& dots) {
 Player& enterStorePassword(Player& player) { return player.dial({4, 2, 0, 1, 3}, "button"); }
 
 Player& readRules(Player& player) {
-    const Node* game = player.node("start").getParent();
+    const Ref<Node> game = player.node("start").getParent();
     player.tap("start");
-    for (int number = 1; const Node* page = game->findChild("tutorial_" + std::to_string(number)); ++number) {
+    for (int number = 1; const Ref<Node> page = game->findChild("tutorial_" + std::to_string(number)); ++number) {
         player.waitUntil("a page", [&] { return page->getOpacity() == 255; }).tap("black");
     }
     return player.waitUntil("the blackout", [&] { return player.isInputBlocked(); }).settle();
@@ -58,9 +58,9 @@ Player& popBalloons(Player& player) {
 Player& turnTilesUpright(Player& player) {
     for (int number = 1; number <= TILES; ++number) {
         const std::string name = std::to_string(number);
-        const Node& tile = player.node(name);
-        const auto isAtRest = [&] { return tile.getRunningActionCount() == 0; };
-        for (int turns = 0; player.waitUntil("a tile", isAtRest), tile.getRotation() != 360; ++turns) {
+        const Ref<Node> tile = &player.node(name);
+        const auto isAtRest = [&] { return tile->getRunningActionCount() == 0; };
+        for (int turns = 0; player.waitUntil("a tile", isAtRest), tile->getRotation() != 360; ++turns) {
             if (turns == 3) throw Player::Stuck("tile " + name + " does not come upright");
             player.tap(name);
         }

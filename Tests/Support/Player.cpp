@@ -168,7 +168,7 @@ Player& Player::turnRight() {
 Player& Player::open(Wall wall, const std::vector<std::string>& paths) {
     constexpr const char* NAMES[] = {"front", "right", "back", "left"};
     backToRoom();
-    while (top()->front()->getName() != NAMES[int(wall)]) turnRight();
+    while (!top() || top()->front()->getName() != NAMES[int(wall)]) turnRight();
     for (const std::string& path : paths) tap(path);
     return *this;
 }
@@ -265,7 +265,8 @@ std::string Player::text(const std::string& path) const {
 }
 
 Node* Player::slot(ItemType item) const {
-    return search(GameScene::running()->getItemListLayer(), '#' + std::to_string(int(item)));
+    GameScene* game = GameScene::running();
+    return game ? search(game->getItemListLayer(), '#' + std::to_string(int(item))) : nullptr;
 }
 
 std::vector<ItemType> Player::items() const {
