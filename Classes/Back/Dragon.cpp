@@ -1,4 +1,4 @@
-#include "Dragon.h"
+#include "Back/Dragon.h"
 
 #include "Manager/SceneManager.h"
 #include "Room/BouncyBody.h"

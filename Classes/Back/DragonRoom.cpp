@@ -1,8 +1,8 @@
-#include "DragonRoom.h"
+#include "Back/DragonRoom.h"
 
-#include "Dragon.h"
+#include "Back/Dragon.h"
+#include "Back/SuitCase.h"
 #include "Front/Mannequin.h"
-#include "SuitCase.h"
 
 bool DragonRoom::init() {
     using enum Mannequin::MannequinType;

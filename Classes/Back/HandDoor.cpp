@@ -1,7 +1,7 @@
-#include "HandDoor.h"
+#include "Back/HandDoor.h"
 
-#include "DragonRoom.h"
-#include "HandDoorHand.h"
+#include "Back/DragonRoom.h"
+#include "Back/HandDoorHand.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "HandDoorHand.h"
+#include "Back/HandDoorHand.h"
 
 namespace {
 

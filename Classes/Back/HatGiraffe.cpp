@@ -1,9 +1,9 @@
-#include "HatGiraffe.h"
+#include "Back/HatGiraffe.h"
 
-#include "HandDoor.h"
-#include "HatGiraffeFloating.h"
-#include "HatGiraffeHead.h"
-#include "MouseCatching.h"
+#include "Back/HandDoor.h"
+#include "Back/HatGiraffeFloating.h"
+#include "Back/HatGiraffeHead.h"
+#include "Back/MouseCatching.h"
 
 bool HatGiraffe::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

@@ -1,4 +1,4 @@
-#include "HatGiraffeFloating.h"
+#include "Back/HatGiraffeFloating.h"
 
 namespace {
 

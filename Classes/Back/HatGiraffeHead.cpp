@@ -1,4 +1,4 @@
-#include "HatGiraffeHead.h"
+#include "Back/HatGiraffeHead.h"
 
 bool HatGiraffeHead::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

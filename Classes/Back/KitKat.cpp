@@ -1,6 +1,6 @@
-#include "KitKat.h"
+#include "Back/KitKat.h"
 
-#include "KitKatInput.h"
+#include "Back/KitKatInput.h"
 
 bool KitKat::init() {
     return initBox<KitKatInput>(

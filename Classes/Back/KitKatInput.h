@@ -1,7 +1,7 @@
 // The bar box's lock: six bars, as tall as the columns knitted into the pink sweater.
 #pragma once
 
-#include "LevelLock.h"
+#include "Back/LevelLock.h"
 
 class KitKatInput : public LevelLock {
 public:

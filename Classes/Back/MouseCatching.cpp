@@ -1,6 +1,6 @@
-#include "MouseCatching.h"
+#include "Back/MouseCatching.h"
 
-#include "MouseDoor.h"
+#include "Back/MouseDoor.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "MouseDoor.h"
+#include "Back/MouseDoor.h"
 
 bool MouseDoor::showsRing() { return isComplete(ConditionType::CheeseTaken) && !isGot(ItemType::Ring); }
 

@@ -1,6 +1,6 @@
-#include "Range.h"
+#include "Back/Range.h"
 
-#include "RangeInput.h"
+#include "Back/RangeInput.h"
 
 bool Range::init() {
     return initBox<RangeInput>(LAYER_NAME, {.item = ItemType::Flower,

@@ -1,4 +1,4 @@
-#include "RangeInput.h"
+#include "Back/RangeInput.h"
 
 namespace {
 

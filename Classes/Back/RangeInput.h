@@ -1,7 +1,7 @@
 // The oven's lock: five dials, for the witch's five flasks. The last dial has to be found first.
 #pragma once
 
-#include "LevelLock.h"
+#include "Back/LevelLock.h"
 
 class RangeInput : public LevelLock {
 public:

@@ -1,9 +1,9 @@
-#include "RedScaleView.h"
+#include "Back/RedScaleView.h"
 
-#include "Chess.h"
+#include "Back/Chess.h"
+#include "Back/Range.h"
+#include "Back/RedScale.h"
 #include "Front/Mannequin.h"
-#include "Range.h"
-#include "RedScale.h"
 
 bool RedScaleView::init() {
     using enum Mannequin::MannequinType;

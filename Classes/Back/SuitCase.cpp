@@ -1,6 +1,6 @@
-#include "SuitCase.h"
+#include "Back/SuitCase.h"
 
-#include "SuitCaseHole.h"
+#include "Back/SuitCaseHole.h"
 
 bool SuitCase::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

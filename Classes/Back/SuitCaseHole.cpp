@@ -1,4 +1,4 @@
-#include "SuitCaseHole.h"
+#include "Back/SuitCaseHole.h"
 
 bool SuitCaseHole::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

@@ -1,7 +1,7 @@
-#include "WhiteBear.h"
+#include "Back/WhiteBear.h"
 
-#include "KitKat.h"
-#include "Wheel.h"
+#include "Back/KitKat.h"
+#include "Back/Wheel.h"
 
 bool WhiteBear::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

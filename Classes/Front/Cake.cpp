@@ -1,4 +1,4 @@
-#include "Cake.h"
+#include "Front/Cake.h"
 
 bool Cake::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

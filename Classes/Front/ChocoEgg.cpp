@@ -1,7 +1,7 @@
-#include "ChocoEgg.h"
+#include "Front/ChocoEgg.h"
 
-#include "ChocoEggInput.h"
-#include "ChocoEggInput2.h"
+#include "Front/ChocoEggInput.h"
+#include "Front/ChocoEggInput2.h"
 
 bool ChocoEgg::isBroken() {
     return isComplete(byScenario(ConditionType::ChocoEggOpened, ConditionType::HuntChocoEggOpened));

@@ -1,4 +1,4 @@
-#include "ChocoEggInput.h"
+#include "Front/ChocoEggInput.h"
 
 bool ChocoEggInput::init() {
     return initLock(LAYER_NAME, currentFileNames, CORRECT_FILENAMES,

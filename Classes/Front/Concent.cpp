@@ -1,6 +1,6 @@
-#include "Concent.h"
+#include "Front/Concent.h"
 
-#include "ConcentInput.h"
+#include "Front/ConcentInput.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "CottonCandy.h"
+#include "Front/CottonCandy.h"
 
-#include "CottonCandyInput.h"
+#include "Front/CottonCandyInput.h"
 
 bool CottonCandy::init() {
     return initBox<CottonCandyInput>(LAYER_NAME, {.item = ItemType::Screwdriver,

@@ -1,4 +1,4 @@
-#include "Dough.h"
+#include "Front/Dough.h"
 
 bool Dough::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

@@ -1,8 +1,8 @@
-#include "Fondue.h"
+#include "Front/Fondue.h"
 
-#include "Cake.h"
-#include "Concent.h"
-#include "FondueUmbrella.h"
+#include "Front/Cake.h"
+#include "Front/Concent.h"
+#include "Front/FondueUmbrella.h"
 
 bool Fondue::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

@@ -1,4 +1,4 @@
-#include "FondueUmbrella.h"
+#include "Front/FondueUmbrella.h"
 
 bool FondueUmbrella::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

@@ -1,9 +1,9 @@
-#include "Giraffe.h"
+#include "Front/Giraffe.h"
 
-#include "GiraffeAngel.h"
-#include "GiraffeDish.h"
-#include "GiraffeHead.h"
-#include "WaferDoor.h"
+#include "Front/GiraffeAngel.h"
+#include "Front/GiraffeDish.h"
+#include "Front/GiraffeHead.h"
+#include "Front/WaferDoor.h"
 
 bool Giraffe::isApplePlaced() { return isUsed(byScenario(ItemType::Apple, ItemType::HuntApple)); }
 

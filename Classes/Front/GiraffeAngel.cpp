@@ -1,4 +1,4 @@
-#include "GiraffeAngel.h"
+#include "Front/GiraffeAngel.h"
 
 namespace {
 

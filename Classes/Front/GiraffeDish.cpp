@@ -1,6 +1,6 @@
-#include "GiraffeDish.h"
+#include "Front/GiraffeDish.h"
 
-#include "Giraffe.h"
+#include "Front/Giraffe.h"
 
 bool GiraffeDish::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

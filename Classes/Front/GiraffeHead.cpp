@@ -1,4 +1,4 @@
-#include "GiraffeHead.h"
+#include "Front/GiraffeHead.h"
 
 bool GiraffeHead::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

@@ -1,4 +1,4 @@
-#include "Mannequin.h"
+#include "Front/Mannequin.h"
 
 bool Mannequin::initWithType(MannequinType type) {
     using enum MannequinType;

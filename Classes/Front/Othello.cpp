@@ -1,4 +1,4 @@
-#include "Othello.h"
+#include "Front/Othello.h"
 
 bool Othello::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

@@ -1,11 +1,11 @@
-#include "Table.h"
+#include "Front/Table.h"
 
-#include "ChocoEgg.h"
-#include "Cookie.h"
-#include "CottonCandy.h"
-#include "Dough.h"
-#include "Mannequin3Pink.h"
-#include "Othello.h"
+#include "Front/ChocoEgg.h"
+#include "Front/Cookie.h"
+#include "Front/CottonCandy.h"
+#include "Front/Dough.h"
+#include "Front/Mannequin3Pink.h"
+#include "Front/Othello.h"
 
 bool Table::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

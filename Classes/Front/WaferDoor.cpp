@@ -1,7 +1,7 @@
-#include "WaferDoor.h"
+#include "Front/WaferDoor.h"
 
-#include "WaferDoorInput.h"
-#include "WitchRoom.h"
+#include "Front/WaferDoorInput.h"
+#include "Front/WitchRoom.h"
 
 bool WaferDoor::init() {
     if (!initPanel(LAYER_NAME, currentScrewFlgs, ItemType::Screwdriver)) return false;

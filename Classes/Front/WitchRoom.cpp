@@ -1,8 +1,8 @@
-#include "WitchRoom.h"
+#include "Front/WitchRoom.h"
 
-#include "WitchRoomFlask.h"
-#include "WitchRoomMixing.h"
-#include "WitchRoomPot.h"
+#include "Front/WitchRoomFlask.h"
+#include "Front/WitchRoomMixing.h"
+#include "Front/WitchRoomPot.h"
 
 namespace {
 

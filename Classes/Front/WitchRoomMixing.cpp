@@ -1,6 +1,6 @@
-#include "WitchRoomMixing.h"
+#include "Front/WitchRoomMixing.h"
 
-#include "WitchRoomMouse.h"
+#include "Front/WitchRoomMouse.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "WitchRoomMouse.h"
+#include "Front/WitchRoomMouse.h"
 
 bool WitchRoomMouse::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

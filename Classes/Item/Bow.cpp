@@ -1,4 +1,4 @@
-#include "Bow.h"
+#include "Item/Bow.h"
 
 #include "Manager/CsvManager.h"
 #include "Room/Staging.h"

@@ -1,7 +1,7 @@
 // The zoomed bow or arrows, which a tap joins with the selected item; or a chocolate egg, which a tap breaks.
 #pragma once
 
-#include "ItemLayer.h"
+#include "Item/ItemLayer.h"
 
 class Bow : public ItemLayer {
 public:

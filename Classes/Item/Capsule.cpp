@@ -1,4 +1,4 @@
-#include "Capsule.h"
+#include "Item/Capsule.h"
 
 #include "Room/Staging.h"
 

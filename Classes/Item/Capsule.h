@@ -1,7 +1,7 @@
 // The zoomed capsule. One tap opens it, and a second one takes out the cheese.
 #pragma once
 
-#include "ItemLayer.h"
+#include "Item/ItemLayer.h"
 
 class Capsule : public ItemLayer {
 public:

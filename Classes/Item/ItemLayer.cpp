@@ -1,4 +1,4 @@
-#include "ItemLayer.h"
+#include "Item/ItemLayer.h"
 
 #include "Manager/GameManager.h"
 #include "Room/Staging.h"

@@ -1,8 +1,8 @@
-#include "ItemViewLayer.h"
+#include "Item/ItemViewLayer.h"
 
-#include "Bow.h"
-#include "Capsule.h"
 #include "Constants/Constants.h"
+#include "Item/Bow.h"
+#include "Item/Capsule.h"
 #include "Manager/AdManager.h"
 #include "Manager/GameManager.h"
 #include "Room/Staging.h"

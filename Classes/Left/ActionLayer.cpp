@@ -1,4 +1,4 @@
-#include "ActionLayer.h"
+#include "Left/ActionLayer.h"
 
 #include "Room/Target.h"
 

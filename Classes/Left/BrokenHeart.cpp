@@ -1,4 +1,4 @@
-#include "BrokenHeart.h"
+#include "Left/BrokenHeart.h"
 
 bool BrokenHeart::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

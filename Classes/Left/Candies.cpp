@@ -1,7 +1,7 @@
-#include "Candies.h"
+#include "Left/Candies.h"
 
-#include "CandiesStr.h"
-#include "Seesaw.h"
+#include "Left/CandiesStr.h"
+#include "Left/Seesaw.h"
 
 bool Candies::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

@@ -1,6 +1,6 @@
-#include "ChocolateManBalloon.h"
+#include "Left/ChocolateManBalloon.h"
 
-#include "ActionLayer.h"
+#include "Left/ActionLayer.h"
 
 bool ChocolateManBalloon::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

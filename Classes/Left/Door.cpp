@@ -1,6 +1,6 @@
-#include "Door.h"
+#include "Left/Door.h"
 
-#include "DoorInput.h"
+#include "Left/DoorInput.h"
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
 #include "NativeLauncher.h"

@@ -1,4 +1,4 @@
-#include "DoorInput.h"
+#include "Left/DoorInput.h"
 
 namespace {
 

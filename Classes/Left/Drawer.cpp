@@ -1,9 +1,9 @@
-#include "Drawer.h"
+#include "Left/Drawer.h"
 
-#include "DrawerBottomInput.h"
-#include "DrawerCenterInput.h"
-#include "DrawerChocolate.h"
-#include "DrawerTopInput.h"
+#include "Left/DrawerBottomInput.h"
+#include "Left/DrawerCenterInput.h"
+#include "Left/DrawerChocolate.h"
+#include "Left/DrawerTopInput.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Elephant.h"
+#include "Left/Elephant.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "Flamingo.h"
+#include "Left/Flamingo.h"
 
-#include "BrokenHeart.h"
-#include "Pipe.h"
+#include "Left/BrokenHeart.h"
+#include "Left/Pipe.h"
 
 bool Flamingo::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

@@ -1,4 +1,4 @@
-#include "Phone.h"
+#include "Left/Phone.h"
 
 #include "Phone/SmartPhoneLayer.h"
 

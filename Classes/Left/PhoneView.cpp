@@ -1,10 +1,10 @@
-#include "PhoneView.h"
+#include "Left/PhoneView.h"
 
-#include "Drawer.h"
-#include "DrawerChocolate.h"
-#include "Elephant.h"
-#include "PaintCan.h"
-#include "Phone.h"
+#include "Left/Drawer.h"
+#include "Left/DrawerChocolate.h"
+#include "Left/Elephant.h"
+#include "Left/PaintCan.h"
+#include "Left/Phone.h"
 
 bool PhoneView::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

@@ -1,6 +1,6 @@
-#include "Pipe.h"
+#include "Left/Pipe.h"
 
-#include "Elephant.h"
+#include "Left/Elephant.h"
 
 namespace {
 

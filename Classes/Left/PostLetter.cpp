@@ -1,4 +1,4 @@
-#include "PostLetter.h"
+#include "Left/PostLetter.h"
 
 namespace {
 

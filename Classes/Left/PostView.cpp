@@ -1,15 +1,15 @@
-#include "PostView.h"
+#include "Left/PostView.h"
 
-#include "Candies.h"
-#include "ChocolateManBalloon.h"
-#include "PostInput.h"
-#include "PostInput2.h"
-#include "PostLetter.h"
-#include "Seesaw.h"
-#include "SeesawChocolateMan.h"
-#include "SeesawTnt.h"
-#include "TeaCup.h"
-#include "WindowBear.h"
+#include "Left/Candies.h"
+#include "Left/ChocolateManBalloon.h"
+#include "Left/PostInput.h"
+#include "Left/PostInput2.h"
+#include "Left/PostLetter.h"
+#include "Left/Seesaw.h"
+#include "Left/SeesawChocolateMan.h"
+#include "Left/SeesawTnt.h"
+#include "Left/TeaCup.h"
+#include "Left/WindowBear.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SeesawChocolateMan.h"
+#include "Left/SeesawChocolateMan.h"
 
 bool SeesawChocolateMan::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

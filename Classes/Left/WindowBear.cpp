@@ -1,4 +1,4 @@
-#include "WindowBear.h"
+#include "Left/WindowBear.h"
 
 bool WindowBear::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

@@ -1,9 +1,9 @@
-#include "FirstGameLayer.h"
+#include "Phone/FirstGameLayer.h"
 
-#include "Angle.h"
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Manager/GameManager.h"
+#include "Phone/Angle.h"
 #include "Room/BouncyBody.h"
 #include "Room/ObjectLayer.h"
 

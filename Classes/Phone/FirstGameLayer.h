@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Engine/Physics.h"
-#include "MiniGame.h"
+#include "Phone/MiniGame.h"
 
 class FirstGameLayer : public MiniGame {
 public:

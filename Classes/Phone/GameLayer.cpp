@@ -1,7 +1,7 @@
-#include "GameLayer.h"
+#include "Phone/GameLayer.h"
 
-#include "FirstGameLayer.h"
-#include "SecondGameLayer.h"
+#include "Phone/FirstGameLayer.h"
+#include "Phone/SecondGameLayer.h"
 
 bool GameLayer::initWithItemType(Game number) {
     if (!initCloseUp(LAYER_NAME)) return false;

@@ -1,4 +1,4 @@
-#include "MiniGame.h"
+#include "Phone/MiniGame.h"
 
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"

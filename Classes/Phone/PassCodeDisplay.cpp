@@ -1,7 +1,7 @@
-#include "PassCodeDisplay.h"
+#include "Phone/PassCodeDisplay.h"
 
-#include "Angle.h"
 #include "Common/ByLanguage.h"
+#include "Phone/Angle.h"
 #include "Room/ObjectLayer.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "SecondGameLayer.h"
+#include "Phone/SecondGameLayer.h"
 
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"

@@ -1,7 +1,7 @@
 // The tile game. Each tap turns a square of chocolate, until together they show the angel.
 #pragma once
 
-#include "MiniGame.h"
+#include "Phone/MiniGame.h"
 
 class SecondGameLayer : public MiniGame {
 public:

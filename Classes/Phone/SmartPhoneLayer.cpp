@@ -1,10 +1,10 @@
-#include "SmartPhoneLayer.h"
+#include "Phone/SmartPhoneLayer.h"
 
 #include "Constants/Constants.h"
-#include "GameLayer.h"
 #include "Left/PostView.h"
 #include "Manager/CsvManager.h"
-#include "StoreInput.h"
+#include "Phone/GameLayer.h"
+#include "Phone/StoreInput.h"
 
 namespace {
 

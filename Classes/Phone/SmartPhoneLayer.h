@@ -1,7 +1,7 @@
 // The phone's home screen. Its two icons open the mini-games, and it hands out their prizes.
 #pragma once
 
-#include "PassCodeDisplay.h"
+#include "Phone/PassCodeDisplay.h"
 #include "Room/ObjectLayer.h"
 
 class SmartPhoneLayer : public ObjectLayer {

@@ -1,4 +1,4 @@
-#include "StoreInput.h"
+#include "Phone/StoreInput.h"
 
 #include "Common/ByLanguage.h"
 #include "Manager/GameManager.h"

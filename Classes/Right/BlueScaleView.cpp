@@ -1,9 +1,9 @@
-#include "BlueScaleView.h"
+#include "Right/BlueScaleView.h"
 
-#include "ChocolateArrow.h"
 #include "Front/Mannequin.h"
-#include "Scale.h"
-#include "TvRedBox.h"
+#include "Right/ChocolateArrow.h"
+#include "Right/Scale.h"
+#include "Right/TvRedBox.h"
 
 bool BlueScaleView::init() {
     using enum Mannequin::MannequinType;

@@ -1,6 +1,6 @@
-#include "Bomb.h"
+#include "Right/Bomb.h"
 
-#include "BombClock.h"
+#include "Right/BombClock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "BombClock.h"
+#include "Right/BombClock.h"
 
 #include <cmath>
 

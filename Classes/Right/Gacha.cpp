@@ -1,6 +1,6 @@
-#include "Gacha.h"
+#include "Right/Gacha.h"
 
-#include "GachaInput.h"
+#include "Right/GachaInput.h"
 
 namespace {
 

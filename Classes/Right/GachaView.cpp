@@ -1,8 +1,8 @@
-#include "GachaView.h"
+#include "Right/GachaView.h"
 
-#include "Gacha.h"
-#include "HotPlate.h"
-#include "StickBox.h"
+#include "Right/Gacha.h"
+#include "Right/HotPlate.h"
+#include "Right/StickBox.h"
 
 bool GachaView::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

@@ -1,4 +1,4 @@
-#include "HotPlate.h"
+#include "Right/HotPlate.h"
 
 #include "Constants/MessageConstants.h"
 

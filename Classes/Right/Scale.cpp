@@ -1,6 +1,6 @@
-#include "Scale.h"
+#include "Right/Scale.h"
 
-#include "ChocolateArrow.h"
+#include "Right/ChocolateArrow.h"
 
 bool Scale::initWithColor(Color) {
     if (!initCloseUp(LAYER_NAME)) return false;

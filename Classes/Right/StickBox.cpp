@@ -1,7 +1,7 @@
-#include "StickBox.h"
+#include "Right/StickBox.h"
 
-#include "StickBoxInput.h"
-#include "StickBoxInput2.h"
+#include "Right/StickBoxInput.h"
+#include "Right/StickBoxInput2.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "StickBoxInput2.h"
+#include "Right/StickBoxInput2.h"
 
 bool StickBoxInput2::init() {
     return initLock(LAYER_NAME, currentColorTypes, CORRECT_COLOR_TYPES, {.target = ConditionType::HuntStickBoxSolved});

@@ -1,7 +1,7 @@
-#include "TvRedBox.h"
+#include "Right/TvRedBox.h"
 
-#include "TvRedBoxInput.h"
-#include "TvRedBoxInput2.h"
+#include "Right/TvRedBoxInput.h"
+#include "Right/TvRedBoxInput2.h"
 
 bool TvRedBox::init() {
     using enum ConditionType;

@@ -1,6 +1,6 @@
-#include "WeddingCake.h"
+#include "Right/WeddingCake.h"
 
-#include "WeddingTnt.h"
+#include "Right/WeddingTnt.h"
 
 bool WeddingCake::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

@@ -1,8 +1,8 @@
-#include "WeddingCakeView.h"
+#include "Right/WeddingCakeView.h"
 
-#include "Bomb.h"
-#include "WeddingCake.h"
-#include "WeddingTnt.h"
+#include "Right/Bomb.h"
+#include "Right/WeddingCake.h"
+#include "Right/WeddingTnt.h"
 
 bool WeddingCakeView::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

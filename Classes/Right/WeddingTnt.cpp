@@ -1,4 +1,4 @@
-#include "WeddingTnt.h"
+#include "Right/WeddingTnt.h"
 
 namespace {
 

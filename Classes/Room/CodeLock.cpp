@@ -1,4 +1,4 @@
-#include "CodeLock.h"
+#include "Room/CodeLock.h"
 
 #include "Manager/GameManager.h"
 

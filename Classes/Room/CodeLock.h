@@ -1,7 +1,7 @@
 // The close-up of a lock. It opens by itself a moment after the player has entered the answer.
 #pragma once
 
-#include "ObjectLayer.h"
+#include "Room/ObjectLayer.h"
 
 /// What all locks share, however they are worked: the gate, the settle and the way out. The view below then finds
 /// `targetCondition` complete and plays the opening in its `followUp`.

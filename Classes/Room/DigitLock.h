@@ -1,7 +1,7 @@
 // A lock of buttons that each count from 0 to 9.
 #pragma once
 
-#include "ValueLock.h"
+#include "Room/ValueLock.h"
 
 class DigitLock : public ValueLock<int> {
 protected:

@@ -1,4 +1,4 @@
-#include "HistoryLock.h"
+#include "Room/HistoryLock.h"
 
 bool HistoryLock::initLock(const std::string& layerName, int keyCount, const std::vector<int>& correctTags,
                            Rules rules) {

@@ -1,7 +1,7 @@
 // A lock whose keys must be pressed in the right order.
 #pragma once
 
-#include "CodeLock.h"
+#include "Room/CodeLock.h"
 
 /// Only the latest presses count, so there is no need to start over after a slip. Leaving the lock forgets them.
 class HistoryLock : public CodeLock {

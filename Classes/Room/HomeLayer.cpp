@@ -1,4 +1,4 @@
-#include "HomeLayer.h"
+#include "Room/HomeLayer.h"
 
 #include "Back/HatGiraffe.h"
 #include "Back/RedScaleView.h"

@@ -1,7 +1,7 @@
 // The room, with its four walls: the view at the bottom of the stack.
 #pragma once
 
-#include "ObjectLayer.h"
+#include "Room/ObjectLayer.h"
 
 class HomeLayer : public ObjectLayer {
 public:

@@ -1,7 +1,7 @@
 // A lock of dials that each show a letter.
 #pragma once
 
-#include "ValueLock.h"
+#include "Room/ValueLock.h"
 
 class LetterLock : public ValueLock<std::string> {
 public:

@@ -1,4 +1,4 @@
-#include "LockResets.h"
+#include "Room/LockResets.h"
 
 #include "Back/KitKatInput.h"
 #include "Back/RangeInput.h"

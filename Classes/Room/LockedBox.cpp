@@ -1,4 +1,4 @@
-#include "LockedBox.h"
+#include "Room/LockedBox.h"
 
 bool LockedBox::initLid(const std::string& layerName, const Contents& boxContents) {
     if (!initCloseUp(layerName)) return false;

@@ -1,7 +1,7 @@
 // A box with a lock, a lid and one thing inside.
 #pragma once
 
-#include "ObjectLayer.h"
+#include "Room/ObjectLayer.h"
 
 /// The layout has the panel "input", which leads to the lock; the raised lid "open", which is transparent while
 /// the box is shut; and the pick-up "item". If the contents can be seen through the shut lid, that picture is "close".

@@ -1,4 +1,4 @@
-#include "ObjectLayer.h"
+#include "Room/ObjectLayer.h"
 
 #include "Common/FrameLayer.h"
 #include "Constants/MessageConstants.h"

@@ -3,8 +3,8 @@
 
 #include "Common/BaseLayer.h"
 #include "Constants/ObjectConstants.h"
-#include "Staging.h"
-#include "Story.h"
+#include "Room/Staging.h"
+#include "Room/Story.h"
 
 /// A view keeps no progress of its own: `loadLayer` derives all that it shows from the saved tables.
 class ObjectLayer : public BaseLayer {

@@ -1,4 +1,4 @@
-#include "ScrewedPanel.h"
+#include "Room/ScrewedPanel.h"
 
 #include <algorithm>
 

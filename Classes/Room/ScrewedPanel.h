@@ -1,7 +1,7 @@
 // Something that is held shut by screws, which the player takes out one by one with a screwdriver.
 #pragma once
 
-#include "ObjectLayer.h"
+#include "Room/ObjectLayer.h"
 
 /// The screws are named from "1" up. Which of them are still in is a static of each view's class, and is not saved:
 /// only the spent screwdriver records that all are out.

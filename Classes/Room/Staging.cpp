@@ -1,4 +1,4 @@
-#include "Staging.h"
+#include "Room/Staging.h"
 
 #include "Manager/GameManager.h"
 

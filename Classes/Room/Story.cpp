@@ -1,4 +1,4 @@
-#include "Story.h"
+#include "Room/Story.h"
 
 #include "Manager/CsvManager.h"
 #include "Scene/BonusListLayer.h"

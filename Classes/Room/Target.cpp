@@ -1,4 +1,4 @@
-#include "Target.h"
+#include "Room/Target.h"
 
 #include "Manager/CsvManager.h"
 

@@ -1,7 +1,7 @@
 // The close-up of something that wears a bull's-eye, and waits to be shot with the bow.
 #pragma once
 
-#include "ObjectLayer.h"
+#include "Room/ObjectLayer.h"
 
 /// The layout has the hit mark "obj", which starts transparent. Nothing is saved until `recordHit`, so a game that is
 /// killed while the arrow flies still has both the arrow and the target.

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "CodeLock.h"
+#include "Room/CodeLock.h"
 
 /// The values are a static of each lock's class. They outlive the view, so that the player finds a lock as they
 /// left it, but they are not saved. LockResets.cpp puts them back for a new game.

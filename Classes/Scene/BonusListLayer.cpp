@@ -1,13 +1,13 @@
-#include "BonusListLayer.h"
+#include "Scene/BonusListLayer.h"
 
 #include "Constants/Constants.h"
-#include "GameScene.h"
 #include "Item/ItemViewLayer.h"
 #include "Manager/CsvManager.h"
 #include "Manager/SceneManager.h"
 #include "NativeLauncher.h"
 #include "Room/Staging.h"
 #include "Room/Story.h"
+#include "Scene/GameScene.h"
 
 namespace {
 

@@ -1,9 +1,6 @@
-#include "GameScene.h"
+#include "Scene/GameScene.h"
 
-#include "BonusListLayer.h"
 #include "Constants/Constants.h"
-#include "Interface.h"
-#include "ItemListLayer.h"
 #include "Manager/AdManager.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
@@ -13,7 +10,10 @@
 #include "Manager/TimeManager.h"
 #include "NativeLauncher.h"
 #include "Room/HomeLayer.h"
-#include "TutorialLayer.h"
+#include "Scene/BonusListLayer.h"
+#include "Scene/Interface.h"
+#include "Scene/ItemListLayer.h"
+#include "Scene/TutorialLayer.h"
 
 namespace {
 

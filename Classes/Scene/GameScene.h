@@ -1,7 +1,7 @@
 // The play screen: the stack of views, with the item bar above it and the buttons below.
 #pragma once
 
-#include "Scene.h"
+#include "Scene/Scene.h"
 
 class BonusListLayer;
 class ItemListLayer;

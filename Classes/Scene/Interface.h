@@ -1,7 +1,7 @@
 // The touch bridge: lets a scene follow every touch on the screen, while the touch still goes on to what is below.
 #pragma once
 
-#include "Scene.h"
+#include "Scene/Scene.h"
 
 class Interface : public Node {
 public:

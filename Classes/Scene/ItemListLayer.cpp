@@ -1,4 +1,4 @@
-#include "ItemListLayer.h"
+#include "Scene/ItemListLayer.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "Manager/CsvManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
-#include "MenuLayer.h"
 #include "Room/Staging.h"
+#include "Scene/MenuLayer.h"
 
 namespace {
 
