@@ -14,14 +14,6 @@ double msOn(clockid_t clock) {
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
-double statusMiB(pid_t process, const std::string& field) {
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
-    }
-    throw std::runtime_error("a program ended while it was being measured");
-}
-
 }  // namespace
 
 double wallMs() { return msOn(CLOCK_MONOTONIC); }
@@ -34,9 +26,14 @@ double cpuMs(pid_t process) {
 
 double threadCpuMs() { return msOn(CLOCK_THREAD_CPUTIME_ID); }
 
-double peakMemoryMiB(pid_t process) { return statusMiB(process, "VmHWM:"); }
-
-double memoryMiB(pid_t process) { return statusMiB(process, "VmRSS:"); }
+double peakMemoryMiB(pid_t process) {
+    const std::string field = "VmHWM:";
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    }
+    throw std::runtime_error("a program ended while it was being measured");
+}
 
 double quantile(std::vector<double> values, double share) {
     std::ranges::sort(values);

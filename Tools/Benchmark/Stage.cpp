@@ -14,31 +14,34 @@ bool Stage::WatchedDisk::write(const std::string& name, const std::string& bytes
 Stage::Stage() {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     mixer.start();
+    player.options.storage = &disk;
     player.options.graphics = &window;
     player.options.speaker = &mixer;
     player.options.runFrame = [this](const auto& work) { runFrame(work); };
 }
 
-std::vector<FrameCost> Stage::record(bool inRealTime, const std::function<void()>& play) {
-    recorded.emplace();
-    paced = inRealTime;
+std::vector<FrameCost> Stage::record(bool paced, const std::function<void()>& play) {
+    Recording own{paced};
+    Recording* const outer = std::exchange(recording, &own);
     play();
-    return *std::exchange(recorded, {});
+    recording = outer;
+    return std::move(own.frames);
 }
 
 void Stage::runFrame(const std::function<void()>& work) {
-    if (!recorded) return work();
+    if (!recording) return work();
     const auto due = std::chrono::steady_clock::now() + std::chrono::duration<float>(director().getFrameInterval());
     const std::string viewBefore = player.topView();
     const double allBefore = cpuMs(getpid()), mainBefore = threadCpuMs();
     SDL_PumpEvents();
     work();
-    window.show(director().paint());
+    const bool drawn = window.show(director().paint());
     const double all = cpuMs(getpid()) - allBefore, main = threadCpuMs() - mainBefore;
 
     const std::string view = player.topView();
-    recorded->push_back({all, main, view == viewBefore ? "" : view, std::exchange(disk.written, false)});
-    if (paced) std::this_thread::sleep_until(due);
+    const bool opened = view != viewBefore, saved = std::exchange(disk.written, false);
+    if (drawn || saved) recording->frames.push_back({all, main, opened ? view : "", saved});
+    if (recording->paced) std::this_thread::sleep_until(due);
 }
 
 }  // namespace benchmark

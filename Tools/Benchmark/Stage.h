@@ -1,4 +1,4 @@
-// Lets the tests' player play in a real window, with the real mixer, and notes what each frame costs.
+// Lets the tests' player play in a real window, with the real mixer and disk, and notes what each frame costs.
 #pragma once
 
 #include "Host/Desktop/Mixer.h"
@@ -19,10 +19,10 @@ class Stage {
 public:
     Stage();
 
-    /// The frames of `play`. Paced, they follow each other as they do for a player; otherwise as fast as they can.
+    /// The frames of `play` that drew or saved. Paced, they follow each other as they do for a player;
+    /// otherwise as fast as they can. Outside it nothing is drawn. A recording within a recording takes its frames for
+    /// itself.
     std::vector<FrameCost> record(bool paced, const std::function<void()>& play);
-    /// From the next launch on, the game saves to the real disk, in an empty folder.
-    void saveToDisk() { player.options.storage = &disk; }
 
 private:
     struct WatchedDisk : host::DiskStorage {
@@ -32,14 +32,18 @@ private:
         bool written = false;
     };
 
+    struct Recording {
+        bool paced;
+        std::vector<FrameCost> frames = {};
+    };
+
     void runFrame(const std::function<void()>& work);
 
     TempFolder saves;
     WatchedDisk disk{host::builtAssets(), saves.path()};
     host::Window window{engine::Language::English};
     host::Mixer mixer{disk};
-    std::optional<std::vector<FrameCost>> recorded;
-    bool paced = false;
+    Recording* recording = nullptr;
 
 public:
     /// Last, so that the game ends before its window does.

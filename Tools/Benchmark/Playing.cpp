@@ -1,0 +1,83 @@
+#include "Playing.h"
+
+#include <unistd.h>
+
+#include <cmath>
+
+#include "Manager/DataManager.h"
+#include "Manager/SceneManager.h"
+#include "Meter.h"
+#include "Support/Walkthrough.h"
+
+namespace benchmark {
+namespace {
+
+/// From the title of a first launch.
+void playBothScenarios(Player& player, const std::function<void(const Step&)>& play) {
+    startNewGame(player);
+    for (const auto steps : {escapeSteps, huntSteps}) {
+        for (const Step& step : steps()) play(step);
+        playOnAfterEnding(player);
+    }
+}
+
+/// Without a restart, which would hide whatever has piled up.
+void returnToFirstTitle(Player& player) {
+    director().settings().set(DataManager::LINE, false);
+    SceneManager::getInstance()->sceneWithFade(SceneType::Title, 0.1f);
+    player.settle();
+}
+
+/// The frames of a stroke on a pad that holds 10,000 segments already.
+std::vector<FrameCost> scribble(Stage& stage) {
+    constexpr int SEGMENTS = 10'000, MEASURED = 300;
+    const auto point = [](int i) { return Vec2{320 + 280 * std::sin(i * 0.05f), 640 + 440 * std::sin(i * 0.0317f)}; };
+    host::Headless& host = stage.player.tap("header/menu").tap("memo").settle().host();
+    if (!stage.player.hasOverlay("MemoLayer")) throw std::runtime_error("the memo pad did not open");
+
+    int drawn = 0;
+    const auto drawUpTo = [&](int count) {
+        while (drawn < count) host.move(point(++drawn));
+    };
+    host.down(point(0));
+    drawUpTo(SEGMENTS);
+    stage.record(false, [&] { host.frame(); });
+    const auto frames = stage.record(true, [&] { drawUpTo(SEGMENTS + MEASURED); });
+    host.up(point(drawn));
+    return frames;
+}
+
+void measureOnStage(PlayFigures& figures) {
+    Stage stage;
+    Player& player = stage.player;
+    const auto playStep = [&](const Step& step) { step.play(player); };
+    player.launch();
+
+    const auto playBalloonsInRealTime = [&](const Step& step) {
+        if (step.name != "balloon game") return playStep(step);
+        figures.balloonGame = stage.record(true, [&] { playStep(step); });
+    };
+    figures.story = stage.record(false, [&] { playBothScenarios(player, playBalloonsInRealTime); });
+    figures.peakMiB = peakMemoryMiB(getpid());
+
+    returnToFirstTitle(player);
+    stage.record(false, [&] { playBothScenarios(player, playStep); });
+    figures.secondPeakMiB = peakMemoryMiB(getpid());
+
+    figures.memoPad = scribble(stage);
+}
+
+}  // namespace
+
+PlayFigures measurePlay() {
+    PlayFigures figures;
+    measureOnStage(figures);
+
+    const double start = wallMs();
+    Player player;
+    playBothScenarios(player.launch(), [&](const Step& step) { step.play(player); });
+    figures.headlessMs = wallMs() - start;
+    return figures;
+}
+
+}  // namespace benchmark
