@@ -28,7 +28,8 @@ void passPointer(const SDL_Event& event, const Viewport& viewport, Director& dir
 
 void passKey(SDL_Keycode key, EditBox& box) {
     if (key == SDLK_BACKSPACE) box.eraseLast();
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) box.endEditing();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) box.insert("\n");
+    if (key == SDLK_ESCAPE) box.endEditing();
 }
 
 }  // namespace

@@ -82,10 +82,11 @@ TEST(Desktop, PassesClicksAndWhatAnInputMethodTypes) {
     pass({.edit = {SDL_TEXTEDITING, 0, 0, "かぎ"}});
     pass({.text = {SDL_TEXTINPUT, 0, 0, "鍵は"}});
     press(SDLK_BACKSPACE);
-    pass({.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup("한")}});
     press(SDLK_RETURN);
+    pass({.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup("한")}});
+    press(SDLK_ESCAPE);
     pass({.text = {SDL_TEXTINPUT, 0, 0, "too late"}});
-    EXPECT_EQ(box->getText(), "鍵한");
+    EXPECT_EQ(box->getText(), "鍵\n한");
 }
 
 // A bus of our own shows what a notification service would be asked; as it has none, the text also reaches the log.
