@@ -32,6 +32,12 @@ bool isStretched(const Quad& quad) {
     return quad.image && drawn != quad.image->size();
 }
 
+/// To whole numbers, with one to spare on each side.
+Rect roundedOut(Rect area) {
+    const float left = std::floor(area.x) - 1, bottom = std::floor(area.y) - 1;
+    return {left, bottom, std::ceil(area.right()) + 1 - left, std::ceil(area.top()) + 1 - bottom};
+}
+
 /// With room for rounding and filtering.
 Rect reachOf(const Quad& quad) {
     constexpr float MARGIN = 2;
@@ -127,12 +133,23 @@ bool Canvas::hides(const Quad& quad, const SDL_Rect& area) const {
 }
 
 void Canvas::drawUpright(const Quad& quad, SDL_Texture* texture) {
-    const SDL_Rect box = toPixels(quad.transform(UNIT_SQUARE));
+    if (!texture) {
+        const SDL_Rect box = toPixels(quad.transform(UNIT_SQUARE));
+        if (!SDL_RectEmpty(&box)) SDL_RenderFillRect(renderer.get(), &box);
+        return;
+    }
+    // The software renderer would stretch the whole of a picture, however little of it is on the screen.
+    const auto [width, height] = quad.image->size();
+    const Transform fromPicture = quad.transform * Transform{{1 / width, 0}, {0, -1 / height}, {0, 1}};
+    const Rect whole{0, 0, width, height};
+    const Rect part = isStretched(quad) ? roundedOut(fromPicture.inverse()(quad.clip)).intersection(whole) : whole;
+
+    const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
+    const SDL_Rect box = toPixels(part == whole ? quad.transform(UNIT_SQUARE) : fromPicture(part));
     const int flip = (quad.transform.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
                      (quad.transform.yAxis.y < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    if (SDL_RectEmpty(&box)) return;
-    texture ? SDL_RenderCopyEx(renderer.get(), texture, nullptr, &box, 0, nullptr, SDL_RendererFlip(flip))
-            : SDL_RenderFillRect(renderer.get(), &box);
+    if (SDL_RectEmpty(&source) || SDL_RectEmpty(&box)) return;
+    SDL_RenderCopyEx(renderer.get(), texture, &source, &box, 0, nullptr, SDL_RendererFlip(flip));
 }
 
 void Canvas::drawTurned(const Quad& quad, SDL_Texture* texture) {

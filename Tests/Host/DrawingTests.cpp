@@ -62,6 +62,17 @@ TEST_F(Drawing, PicturesLandWhereTheirTransformSays) {
     }
 }
 
+TEST_F(Drawing, APictureEnlargedBeyondTheScreenShowsItsRightPart) {
+    for (const float mirror : {1.0f, -1.0f}) {
+        const Transform transform = Transform::placing({0.5f, 0.5f}, {50 - 20 * mirror, 70}, {400 * mirror, 400});
+        const Bitmap screen =
+            graphics.draw({{.image = graphics.upload(flag()), .transform = transform, .clip = SCREEN}});
+        EXPECT_TRUE(shows(screen, transform(Vec2{0.47f, 0.53f}), Color::RED)) << mirror;
+        EXPECT_TRUE(shows(screen, transform(Vec2{0.53f, 0.47f}), BLUE)) << mirror;
+        EXPECT_TRUE(shows(screen, transform(Vec2{0.67f, 0.33f}), BLUE)) << mirror;
+    }
+}
+
 TEST_F(Drawing, TintsBlendsClipsAndUpdates) {
     Quad picture = fill({0, 0, 40, 40}, {255, 0, 255, 128}), clipped = fill(SCREEN, Color::RED);
     picture.image = graphics.upload(flag());
