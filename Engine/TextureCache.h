@@ -22,7 +22,7 @@ public:
     using Callback = std::function<void(const Texture&)>;
 
     /// Beyond this, the pictures that no node shows are dropped, those unused for longest first.
-    static constexpr size_t BUDGET_BYTES = 48 << 20;
+    static constexpr size_t BUDGET_BYTES = 30 << 20;
 
     TextureCache(Graphics& graphics, Storage& storage, Files& files);
 

@@ -1,5 +1,7 @@
 #include "Meter.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <ctime>
 #include <fstream>
@@ -33,6 +35,11 @@ double peakMemoryMiB(pid_t process) {
         if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
     }
     throw std::runtime_error("a program ended while it was being measured");
+}
+
+double heapInUseMiB() {
+    const auto heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 double quantile(std::vector<double> values, double share) {

@@ -7,13 +7,14 @@
 #include "Manager/DataManager.h"
 #include "Manager/SceneManager.h"
 #include "Meter.h"
+#include "Support/PhonePlay.h"
 #include "Support/Walkthrough.h"
 
 namespace benchmark {
 namespace {
 
-/// From the title of a first launch.
-void playBothScenarios(Player& player, const std::function<void(const Step&)>& play) {
+/// Both scenarios, from the title of a first launch.
+void playStepByStep(Player& player, const std::function<void(const Step&)>& play) {
     startNewGame(player);
     for (const auto steps : {escapeSteps, huntSteps}) {
         for (const Step& step : steps()) play(step);
@@ -55,14 +56,18 @@ void measureOnStage(PlayFigures& figures) {
 
     const auto playBalloonsInRealTime = [&](const Step& step) {
         if (step.name != "balloon game") return playStep(step);
-        figures.balloonGame = stage.record(true, [&] { playStep(step); });
+        readRules(openPhone(player).tap("icon2"));
+        figures.balloonGame = stage.record(true, [&] { popBalloons(player); });
+        player.closeZoom();
     };
-    figures.story = stage.record(false, [&] { playBothScenarios(player, playBalloonsInRealTime); });
+    figures.story = stage.record(false, [&] { playStepByStep(player, playBalloonsInRealTime); });
     figures.peakMiB = peakMemoryMiB(getpid());
+    const double heapAfterFirstRound = heapInUseMiB();
 
     returnToFirstTitle(player);
-    stage.record(false, [&] { playBothScenarios(player, playStep); });
-    figures.secondPeakMiB = peakMemoryMiB(getpid());
+    stage.record(false, [&] { playStepByStep(player, playStep); });
+    figures.peakGrowthMiB = peakMemoryMiB(getpid()) - figures.peakMiB;
+    figures.heapGrowthMiB = heapInUseMiB() - heapAfterFirstRound;
 
     figures.memoPad = scribble(stage);
 }
@@ -75,7 +80,7 @@ PlayFigures measurePlay() {
 
     const double start = wallMs();
     Player player;
-    playBothScenarios(player.launch(), [&](const Step& step) { step.play(player); });
+    playBothScenarios(player);
     figures.headlessMs = wallMs() - start;
     return figures;
 }

@@ -7,8 +7,9 @@ namespace benchmark {
 
 struct PlayFigures {
     std::vector<FrameCost> story, balloonGame, memoPad;
-    /// After both scenarios, and after both once more in the same run.
-    double peakMiB, secondPeakMiB;
+    double peakMiB;
+    /// From playing both scenarios once more in the same run.
+    double peakGrowthMiB, heapGrowthMiB;
     double headlessMs;
 };
 

@@ -15,7 +15,7 @@ void printRatio(const char* what, double ms, double bareMs, const char* target) 
     std::printf("| %s | %.2f ms | %.2f ms | %.2f x | %s |\n", what, ms, bareMs, ms / bareMs, target);
 }
 
-/// The very slowest frames are left out: they are those in which the mixer's thread happened to decode a sound.
+/// One in a hundred costs more, such as a frame during which the mixer's thread decodes a sound.
 double busyFrameMs(const std::vector<FrameCost>& frames) {
     std::vector<double> costs;
     for (const FrameCost& frame : frames) costs.push_back(frame.allThreadsMs);
@@ -61,9 +61,11 @@ int main() try {
     const PlayFigures play = measurePlay();
     printRatio("CPU in a busy frame of the balloon game", busyFrameMs(play.balloonGame), programs.bareFrameMs, "2 x");
     printRatio("CPU in a busy frame of a full memo pad", busyFrameMs(play.memoPad), programs.bareFrameMs, "2 x");
+    printRatio("CPU in a busy frame of the whole story", busyFrameMs(play.story), programs.bareFrameMs, "");
     std::printf("| Peak memory, both scenarios | %.0f MiB | %.0f MiB | %+.0f MiB | +150 MiB |\n", play.peakMiB,
                 programs.barePeakMiB, play.peakMiB - programs.barePeakMiB);
-    std::printf("| Its growth in a second round | %.1f MiB | | | none |\n", play.secondPeakMiB - play.peakMiB);
+    std::printf("| A second round adds: to the peak, to the heap in use | %.1f MiB, %.1f MiB | | | none |\n",
+                play.peakGrowthMiB, play.heapGrowthMiB);
     std::printf("| Both scenarios, headless | %.2f s | | | 5 s |\n", play.headlessMs / 1000);
     printOpenings(play.story);
     return EXIT_SUCCESS;
