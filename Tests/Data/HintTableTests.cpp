@@ -67,12 +67,8 @@ TEST_F(HintTables, LeadThroughBothScenariosAndThroughTheHuntAgain) {
     const std::vector<int> hunt = playByHints(allBearsFound);
     ASSERT_TRUE(allBearsFound());
 
-    // The hunt repeats the glue and the heart, for a player who knew the codes and left without mending the pipe.
     read.insert(read.end(), hunt.begin(), hunt.end());
-    for (Hint* hint : hints()) {
-        if (std::ranges::count(read, hint->getHintId())) continue;
-        EXPECT_THAT(hint->getConditionIds(), testing::ElementsAre("1024"));
-    }
+    for (Hint* hint : hints()) EXPECT_THAT(read, testing::Contains(hint->getHintId()));
 
     // Only the nudges are remembered as read.
     progress()->resetGingerBread();

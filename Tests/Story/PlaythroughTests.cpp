@@ -51,6 +51,16 @@ TEST_P(Playthrough, FollowsTheHintsToBothEndingsAndAFreshHunt) {
 INSTANTIATE_TEST_SUITE_P(, Playthrough, testing::Values(Language::English, Language::Japanese, Language::Korean),
                          [](const auto& row) { return engine::codeOf(row.param); });
 
+using SecondEscape = GameTest;
+
+// The steps count their taps from untouched controls, so they fail at any lock or screw that was not put back.
+TEST_F(SecondEscape, ARestartFromTheMenuPutsEveryLockBack) {
+    playOnAfterEnding(finishScenario(player.start()));
+    player.tap("header/menu").tap("retry").tap("Yes").tap("load").tap("skip").settle();
+    ASSERT_FALSE(isBearHunt());
+    for (const Step& step : escapeSteps()) ASSERT_NO_THROW(step.play(player)) << step.name;
+}
+
 /// Runs `act` in a new process on a real save folder. The process then ends without a word to the game.
 bool inNewProcess(const TempFolder& saves, const std::function<void(Player&)>& act) {
     const pid_t child = fork();
