@@ -59,6 +59,19 @@ void PassCodeDisplay::link(Widget* dot) {
     dot->setLocalZOrder(int(getPatternCount()));
 }
 
+// A trace that is still under way was cut off, as by minimising, and its end never came. This runs before a dot
+// gets the new touch.
+void PassCodeDisplay::touch(Vec2) {
+    if (!currentDot) return;
+    endTrace();
+    for (Widget* dot : dots) {
+        dot->setTouchEnabled(true);
+        ringOf(dot)->stopAllActions();
+        setDrawn(ringOf(dot), false);
+        resetLook(dot);
+    }
+}
+
 void PassCodeDisplay::touchMoved(Vec2 location) {
     if (!currentDot) return;
     const Vec2 point = location - ObjectLayer::VIEW_AREA.origin();

@@ -17,6 +17,7 @@ public:
     bool init() override;
 
     bool claimsTouch(Vec2) const override { return false; }
+    void touch(Vec2 location) override;
     void touchMoved(Vec2 location) override;
     void touchEnded(Vec2 location) override;
 

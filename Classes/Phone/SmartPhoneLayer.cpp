@@ -108,6 +108,10 @@ void SmartPhoneLayer::payPrize() {
     }
 }
 
+void SmartPhoneLayer::touch(Vec2 location) {
+    if (lock) lock->touch(location);
+}
+
 void SmartPhoneLayer::touchMoved(Vec2 location) {
     if (lock) lock->touchMoved(location);
 }

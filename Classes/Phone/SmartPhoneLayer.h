@@ -12,6 +12,7 @@ public:
     bool init() override;
     void loadLayer() override;
 
+    void touch(Vec2 location) override;
     void touchMoved(Vec2 location) override;
     void touchEnded(Vec2 location) override;
 

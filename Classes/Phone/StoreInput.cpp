@@ -31,8 +31,8 @@ std::string StoreInput::getFileName(IconType icon) {
 
 StoreInput::Values StoreInput::cycle(int) const {
     // The answer cannot be entered before its clue has been swept free.
-    if (!isUsed(ItemType::Broom)) return {Lollipop, WrappedSweet, Doughnut};
-    return {Lollipop, WrappedSweet, Doughnut, IceCream, Heart};
+    if (!isUsed(ItemType::Broom)) return {LOLLIPOP, WRAPPED_SWEET, DOUGHNUT};
+    return {LOLLIPOP, WRAPPED_SWEET, DOUGHNUT, ICE_CREAM, HEART};
 }
 
 void StoreInput::showValue(int index, const IconType& icon) {
@@ -40,20 +40,20 @@ void StoreInput::showValue(int index, const IconType& icon) {
     widget(index + 1)->setTexture(getFileName(icon));
 }
 
-void StoreInput::close() {
-    showInstallMessage();
-    run(after(MESSAGE_SECONDS, [this] {
-        if (GameScene* scene = GameScene::running()) scene->loadObjectLayers();
-        fadeAway();
-    }));
-}
-
 void StoreInput::showInstallMessage() {
+    // No block stops a finger that is already down, and its release would cancel the installation.
+    front()->setTouchEnabled(false);
     blockInput(INSTALL_SECONDS);
     hideButtons(INSTALL_SECONDS);
     complete(targetCondition());
     setAlartMessage(byLanguage(START_INSTALL_EN, START_INSTALL_JP, "설치를 시작합니다"));
     getAlartLabel()->setTextColor(Color::RED);
+    run(after(MESSAGE_SECONDS, [this] { close(); }));
+}
+
+void StoreInput::close() {
+    if (GameScene* scene = GameScene::running()) scene->loadObjectLayers();
+    fadeAway();
 }
 
 void StoreInput::cancel() {

@@ -3,7 +3,7 @@
 
 #include "Room/ValueLock.h"
 
-enum class StoreSweet { Lollipop, WrappedSweet, Doughnut, IceCream, Heart };
+enum class StoreSweet { LOLLIPOP, WRAPPED_SWEET, DOUGHNUT, ICE_CREAM, HEART };
 
 /// Unlike the other locks it is not on the stack of views, but lies over the home screen.
 class StoreInput : public ValueLock<StoreSweet> {
@@ -12,8 +12,8 @@ public:
     using enum StoreSweet;
 
     static constexpr auto LAYER_NAME = "StoreInput.csb";
-    static inline const Values DEFAULT_FILENAMES = Values(5, Heart);
-    static inline const Values CORRECT_FILENAMES{IceCream, WrappedSweet, Heart, Lollipop, Doughnut};
+    static inline const Values DEFAULT_FILENAMES = Values(5, HEART);
+    static inline const Values CORRECT_FILENAMES{ICE_CREAM, WRAPPED_SWEET, HEART, LOLLIPOP, DOUGHNUT};
     static inline Values currentFileNames = DEFAULT_FILENAMES;
     static constexpr auto DEFALUT_MESSAGE_JP = "このアプリを入手するには\n\nパスワードが必要です",
                           DEFALUT_MESSAGE_EN = "You need the password\n\nto get this app.",
@@ -28,6 +28,8 @@ private:
     Widget* control(int index) const override { return widget(ObjectName::BUTTON, index + 1); }
     Values cycle(int index) const override;
     void showValue(int index, const IconType& icon) override;
+    void accept() override { showInstallMessage(); }
+    /// Lets the home screen start the installation, and fades away.
     void close() override;
 
     void showInstallMessage();

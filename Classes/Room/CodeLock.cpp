@@ -31,7 +31,7 @@ void CodeLock::update(float dt) {
     if (!settled) return;
     ignoreInput(CLOSING_SECONDS);
     unscheduleUpdate();
-    close();
+    accept();
 }
 
 void CodeLock::close() {

@@ -26,7 +26,9 @@ protected:
     bool initLock(const std::string& layerName, Rules lockRules);
 
     virtual bool isAnswerEntered() const = 0;
-    /// The answer has settled: completes the condition and leaves the stack.
+    /// The answer has settled.
+    virtual void accept() { close(); }
+    /// Completes the condition and leaves the stack.
     virtual void close();
 
     ConditionType targetCondition() const { return rules.target; }

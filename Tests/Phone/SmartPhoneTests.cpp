@@ -32,6 +32,15 @@ TEST_F(PatternLock, OpensOnlyForThePaintsPathAndGuardsTheIconsUntilThen) {
     EXPECT_TRUE(openPhone(player.restart()).canTap("icon2"));
 }
 
+TEST_F(PatternLock, ATraceCutOffByMinimisingIsNotCarriedOn) {
+    startAtPhone().settle().host().down(middleOf("#1"));
+    for (const char* dot : {"#4", "#5"}) player.host().move(middleOf(dot));
+    player.host().background();
+    player.host().foreground();
+    tracePattern(player.settle());
+    EXPECT_TRUE(isComplete(PhoneUnlocked));
+}
+
 TEST_F(PatternLock, StaysGoneWhenANewGameLocksThePhoneAgain) {
     tracePattern(startAtPhone()).settle();
     const Ref<ObjectLayer> phone = GameScene::running()->getObjectLayers().back();
@@ -49,7 +58,7 @@ protected:
     const Save SWEPT{.complete = {PhoneUnlocked}, .used = {ItemType::Broom}};
 
     /// Beside the shop's panel.
-    Player& tapBackground() { return player.tapAt({320, 324}); }
+    static constexpr Vec2 BACKGROUND{320, 324};
 };
 
 TEST_F(Store, PasswordInstallsTheTileGame) {
@@ -89,11 +98,18 @@ TEST_F(Store, CancellingASettlingAnswerLeavesItForTheNextOpening) {
     for (const float pause : {0.0f, 0.2f}) {
         SCOPED_TRACE(pause);
         enterStorePassword(startAtPhone(SWEPT).tap("icon3")).wait(pause);
-        EXPECT_TRUE(tapBackground().wait(0.5f).canTap("footer/back"));
+        EXPECT_TRUE(player.tapAt(BACKGROUND).wait(0.5f).canTap("footer/back"));
         EXPECT_FALSE(isComplete(StoreSolved));
         player.tap("icon3").wait(0.4f);
         EXPECT_TRUE(isComplete(StoreSolved));
     }
+}
+
+TEST_F(Store, AFingerThatLeavesTheBackgroundAfterTheAcceptanceCancelsNothing) {
+    enterStorePassword(startAtPhone(SWEPT).tap("icon3")).wait(0.2f).host().down(BACKGROUND);
+    player.wait(0.2f).host().up(BACKGROUND);
+    ASSERT_TRUE(isComplete(StoreSolved));
+    EXPECT_TRUE(player.wait(5).sees("gauge"));
 }
 
 using Prizes = PhoneTest;
