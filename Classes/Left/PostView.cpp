@@ -38,7 +38,7 @@ bool PostView::init() {
 
 void PostView::lookIntoPostBox() {
     if (widget(ObjectName::ESCAPE)->isVisible()) return showNextLayer(PostInput2::create());
-    if (!isDrawn(widget(ObjectName::POST))) return showNextLayer(PostInput::create());
+    if (!isDrawn(widget(ObjectName::POST)) && !isBearHunt()) return showNextLayer(PostInput::create());
     showNextLayer(PostLetter::create());
 }
 
