@@ -3,8 +3,8 @@
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/DataManager.h"
-#include "Manager/GameManager.h"
 #include "NativeLauncher.h"
+#include "Room/Staging.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ bool LineAt::init() {
 }
 
 void LineAt::runAnimation(bool show) {
-    GameManager::getInstance()->createTouchBlockLayer(BLOCK_SECONDS);
+    blockInput(BLOCK_SECONDS);
     closeButton->setTouchEnabled(show);
     if (show) {
         frame->setScale(0);

@@ -1,6 +1,7 @@
 #include "Scene/MemoLayer.h"
 
 #include "Constants/ObjectConstants.h"
+#include "Manager/AdManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/MemoManager.h"
 #include "Room/Staging.h"
@@ -35,6 +36,7 @@ bool MemoLayer::init() {
     canvas = root->child(ObjectName::BACK);
     memoLabel = root->child<Label>(ObjectName::LABEL);
     editCover = root->child(ObjectName::CLOSE);
+    penMarker = toolPanel->child(ObjectName::IMAGE);
 
     toolPanel->setPositionY(TOOL_PANEL_Y);
     canvas->addChild(ink = engine::DrawNode::create(canvas->getContentSize()), INK_Z_ORDER);
@@ -74,7 +76,7 @@ void MemoLayer::setupButtons() {
         setWidgetEvent(button, [=, this] {
             penColor = color;
             penWidth = width;
-            toolPanel->child(ObjectName::IMAGE)->setPosition(button->getPosition());
+            penMarker->setPosition(button->getPosition());
         });
     };
     offerPen(tool(ObjectName::BLACK), Color::BLACK, PENCIL_WIDTH);
@@ -88,6 +90,7 @@ void MemoLayer::setupButtons() {
 void MemoLayer::show() {
     if (isVisible()) return;
     blockInput(SLIDE_SECONDS);
+    AdManager::getInstance()->hideNativeMovie();
     GameManager::isTouch = true;
     root->setOpacity(0);
     root->run(easeInOut(fadeIn(SLIDE_SECONDS)));
@@ -99,6 +102,7 @@ void MemoLayer::show() {
 void MemoLayer::close() {
     playEffect(Sound::PAPER, PAPER_VOLUME);
     blockInput(SLIDE_SECONDS);
+    AdManager::getInstance()->showPanelView();
     root->run(easeInOut(fadeOut(SLIDE_SECONDS)));
     run(sequence({easeInOut(moveTo(SLIDE_SECONDS, PUT_AWAY)), call([this] { setVisible(false); })}));
 }
@@ -124,11 +128,11 @@ void MemoLayer::onTouchEnded(Vec2 location) {
 void MemoLayer::endStroke() {
     undoSteps.push_back(stroke.before);
     Log::debug("count %d", stroke.touchDrawCount);
-    Log::debug("draw count %d", int(undoSteps.size()));
+    Log::debug("draw count %d", strokeCount());
 }
 
 void MemoLayer::remove() {
-    Log::debug("%d", int(undoSteps.size()));
+    Log::debug("%d", strokeCount());
     if (undoSteps.empty()) return;
     ink->revertTo(undoSteps.back());
     undoSteps.pop_back();
@@ -140,7 +144,7 @@ void MemoLayer::removeAll() {
     playEffect(Sound::TRASH);
     trashButton->setTouchEnabled(false);
     trashButton->run(after(TRASH_REST_SECONDS, [this] { trashButton->setTouchEnabled(true); }));
-    Log::debug("%d", int(undoSteps.size()));
+    Log::debug("%d", strokeCount());
     ink->clear();
     undoSteps.clear();
 }

@@ -41,11 +41,12 @@ private:
     void createEditBox();
     void setupButtons();
     void endStroke();
+    int strokeCount() const { return int(undoSteps.size()); }
     void editBoxEditingDidBegin(engine::EditBox*) override;
     void editBoxEditingDidEnd(engine::EditBox*) override;
     void setEditing(bool editing);
 
-    Node *root = nullptr, *toolPanel = nullptr, *canvas = nullptr, *editCover = nullptr;
+    Node *root = nullptr, *toolPanel = nullptr, *canvas = nullptr, *editCover = nullptr, *penMarker = nullptr;
     Button* trashButton = nullptr;
     Label* memoLabel = nullptr;
     engine::EditBox* editBox = nullptr;

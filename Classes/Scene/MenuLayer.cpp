@@ -4,6 +4,7 @@
 #include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Constants/WebAddresses.h"
+#include "Manager/AdManager.h"
 #include "Manager/GameManager.h"
 #include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
@@ -53,6 +54,7 @@ MenuLayer::MenuLayer() {
 MenuLayer::~MenuLayer() {
     GameManager::getInstance()->setMenuLayerFlg(false);
     MemoManager::getInstance()->enabled = true;
+    AdManager::getInstance()->showPanelView();
     if (GameScene* scene = GameScene::running()) {
         NativeLauncher::showHeaderBanner();
         scene->setVisibleAds(false, false);
@@ -63,6 +65,7 @@ bool MenuLayer::init() {
     if (!BaseLayer::init()) return false;
     addChild(root = loadLayout(Names::NAME));
     setTag(TAG);
+    AdManager::getInstance()->hideAllPanelView();
     playClick();
     run(fadeTo(DIM_SECONDS, DIMMED));
     setupButtons();
@@ -89,6 +92,7 @@ void MenuLayer::setupButtons() {
         offerNewGame();
     });
     setWidgetEvent(Names::SETTING, [] {
+        AdManager::getInstance()->hideNativeMovie();
         SceneManager::getInstance()->currentScene->addChild(SettingLayer::create());
         playClick();
     });

@@ -3,6 +3,7 @@
 #include "Constants/Constants.h"
 #include "Constants/ObjectConstants.h"
 #include "Engine/Audio.h"
+#include "Manager/AdManager.h"
 #include "Manager/DataManager.h"
 #include "NativeLauncher.h"
 #include "Room/Staging.h"
@@ -19,8 +20,11 @@ int flipped(int volume) { return volume == 0 ? DataManager::FULL_VOLUME : 0; }
 
 }  // namespace
 
+SettingLayer::~SettingLayer() { AdManager::getInstance()->showPanelView(); }
+
 bool SettingLayer::init() {
     if (!BaseLayer::init()) return false;
+    AdManager::getInstance()->hideNativeMovie();
     Node* layout = loadLayout(Names::NAME);
     addChild(layout);
     setWidgetEvent(layout->child<Button>(Names::CLOSE), [this] {

@@ -6,6 +6,7 @@
 class SettingLayer : public BaseLayer {
 public:
     static SettingLayer* create() { return make<SettingLayer>(); }
+    ~SettingLayer() override;
     bool init() override;
 
     /// Whether the switch of this name is on.

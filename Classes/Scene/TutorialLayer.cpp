@@ -3,8 +3,9 @@
 #include "Constants/Constants.h"
 #include "Manager/GameManager.h"
 #include "Manager/MemoManager.h"
-#include "Manager/ProgressManager.h"
 #include "NativeLauncher.h"
+#include "Room/Staging.h"
+#include "Room/Story.h"
 #include "Scene/GameScene.h"
 
 namespace {
@@ -43,7 +44,7 @@ bool TutorialLayer::init() {
     Node* layout = loadLayout(Names::NAME);
     addChild(layout);
     setContentSize(layout->getContentSize());
-    ProgressManager::getInstance()->complateCondition(ConditionType::TutorialShown);
+    complete(ConditionType::TutorialShown);
 
     for (const Page& page : PAGES) pages.push_back(layout->child<Widget>(page.node));
     if (currentLanguage() != Language::Japanese) localize();
@@ -58,7 +59,7 @@ bool TutorialLayer::init() {
 
     setWidgetEvent(touchPanel, [this] { turnPage(); });
     setWidgetEvent(skipButton, [this] {
-        GameManager::getInstance()->createTouchBlockLayer(LEAVE_SECONDS);
+        blockInput(LEAVE_SECONDS);
         finish();
     });
     return true;
