@@ -63,9 +63,9 @@ TEST_F(RightWallBoxes, StickBoxShowsDirectionsAndInTheHuntColours) {
 TEST_F(RightWallBoxes, RedBoxDialledTooEarlyOpensByItselfOnceTheRingIsUsed) {
     player.start({.held = {ItemType::Ring}}).open(Wall::Right, {"right", "obj", "input"}).dial({9, 7, 4, 2}).wait(1);
     EXPECT_FALSE(isComplete(RedBoxSolved));
-    player.back();
-    spend(ItemType::Ring);
-    player.tap("input").take("item");
+
+    player.open(Wall::Back, {"animal1", "door", "hand"}).use(ItemType::Ring).settle();
+    player.open(Wall::Right, {"right", "obj", "input"}).take("item");
     EXPECT_THAT(player.items(), ElementsAre(ItemType::Bow));
 }
 
