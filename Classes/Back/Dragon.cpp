@@ -13,9 +13,7 @@ constexpr float FLIGHT_SECONDS = 3;
 bool Dragon::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
     SceneManager::getInstance()->setGravity({0, -300}, 1);
-    setWidgetEvent(front(), [this] {
-        if (heldItem() == ItemType::MagicStone || heldItem() == ItemType::HuntMagicStone) action();
-    });
+    onItemUsed(front(), ItemType::MagicStone, ItemType::HuntMagicStone, [this](ItemType stone) { action(stone); });
     return show();
 }
 
@@ -23,12 +21,10 @@ void Dragon::loadLayer() {
     setDrawn(widget(ObjectName::WISH), !isUsed(byScenario(ItemType::MagicStone, ItemType::HuntMagicStone)));
 }
 
-void Dragon::action() {
+void Dragon::action(ItemType stone) {
     holdInput(9);
     widget(ObjectName::WISH)->run(fadeOut(1));
-    const auto reward = [stone = heldItem()] {
-        trade(stone, byScenario(ItemType::DragonEgg, ItemType::HuntDragonEgg));
-    };
+    const auto reward = [stone] { trade(stone, byScenario(ItemType::DragonEgg, ItemType::HuntDragonEgg)); };
     Widget* stage = widget(ObjectName::ACTION_);
     stage->run(fadeIn(1));
 
@@ -38,8 +34,9 @@ void Dragon::action() {
 
     // The mouth opens, and out comes a puff of breath.
     dragon->child(ObjectName::CLOSE)->run(sequence({delay(4), fadeOut(0.5f)}));
-    for (const auto name : {ObjectName::OPEN, ObjectName::OBJ})
+    for (const auto name : {ObjectName::OPEN, ObjectName::OBJ}) {
         dragon->child(name)->run(sequence({delay(4), fadeIn(0.5f)}));
+    }
 
     run(after(5, [=] {
         stage->run(sequence({delay(FLIGHT_SECONDS), fadeOut(0.5f), call(reward)}));

@@ -12,7 +12,7 @@ public:
     void loadLayer() override;
 
 private:
-    void action();
+    void action(ItemType stone);
     static void throwEgg(Node* egg);
     static void setupObejct(Node* node, uint32_t category, uint32_t collisionMask, uint32_t contactMask);
 };

@@ -3,12 +3,6 @@
 #include "Back/DragonRoom.h"
 #include "Back/HandDoorHand.h"
 
-namespace {
-
-constexpr float CREAKING_SECONDS = 2;
-
-}  // namespace
-
 bool HandDoor::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
     Widget* doorway = widget(ObjectName::OPEN);
@@ -22,11 +16,7 @@ void HandDoor::loadLayer() {
     widget(ObjectName::OPEN)->setVisible(ringGiven);
     widget(ObjectName::HAND)->setVisible(!ringGiven);
     widget(ObjectName::OBJ)->setVisible(ringGiven);
-    followUp(ringGiven, ConditionType::HandDoorOpened, [this] {
-        playEffect(Sound::DOOR_OPEN_OLD);
-        ignoreInput(CREAKING_SECONDS);
-        widget(ObjectName::OPEN)->run(fadeIn(CREAKING_SECONDS));
-    });
+    followUp(ringGiven, ConditionType::HandDoorOpened, [this] { creakOpen(widget(ObjectName::OPEN)); });
 }
 
 void HandDoor::open() {

@@ -26,7 +26,6 @@ void HatGiraffe::loadLayer() {
     if (MouseCatching::isMouseOut()) {
         blink(nibbling, MouseCatching::NIBBLE_SECONDS);
     } else {
-        nibbling->stopAllActions();
-        nibbling->setVisible(false);
+        stopBlinking(nibbling);
     }
 }

@@ -16,7 +16,7 @@ bool HatGiraffeHead::init() {
 void HatGiraffeHead::showHat(bool lifted) {
     const bool hasNipper = !isGot(ItemType::Nipper), hasBear = isBearHunt() && !isGot(ItemType::BearAtHatGiraffe);
     setDrawn(widget(ObjectName::OBJ), lifted);
-    widget("glint")->setVisible(hasNipper || hasBear);
+    widget(ObjectName::GLINT)->setVisible(hasNipper || hasBear);
     widget(ObjectName::ITEM)->setVisible(lifted && hasNipper);
     widget(ObjectName::BEAR)->setVisible(lifted && hasBear);
 }

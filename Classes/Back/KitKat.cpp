@@ -3,8 +3,6 @@
 #include "Back/KitKatInput.h"
 
 bool KitKat::init() {
-    return initBox<KitKatInput>(
-               LAYER_NAME,
-               {.item = ItemType::Rod, .solved = ConditionType::BarBoxSolved, .opened = ConditionType::BarBoxOpened}) &&
-           show();
+    using enum ConditionType;
+    return initBox<KitKatInput>(LAYER_NAME, {.item = ItemType::Rod, .solved = BarBoxSolved, .opened = BarBoxOpened});
 }

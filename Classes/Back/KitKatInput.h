@@ -11,5 +11,7 @@ public:
     static inline Values currentBarList = DEFAULT_BAR_LIST;
 
     static KitKatInput* create() { return make<KitKatInput>(); }
-    bool init() override;
+    bool init() override {
+        return initLock(LAYER_NAME, currentBarList, CORRECT_BAR_LIST, {.target = ConditionType::BarBoxSolved});
+    }
 };

@@ -7,8 +7,7 @@ bool Range::init() {
                                             .solved = ConditionType::OvenSolved,
                                             .opened = ConditionType::OvenOpened,
                                             .openSound = Sound::OPEN_RANGE,
-                                            .closeSound = Sound::CLOSE_RANGE}) &&
-           show();
+                                            .closeSound = Sound::CLOSE_RANGE});
 }
 
 void Range::loadLayer() {

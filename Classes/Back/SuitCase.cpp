@@ -21,8 +21,5 @@ void SuitCase::open() {
     playEffect(Sound::DOOR_OPEN_LIGHT);
     ignoreInput(1);
     widget(ObjectName::OPEN)->run(fadeIn(1));
-    Widget* phone = widget(ObjectName::ITEM);
-    phone->setVisible(true);
-    setDrawn(phone, false);
-    phone->run(sequence({delay(0.2f), fadeIn(0.8f)}));
+    reveal(widget(ObjectName::ITEM), 0.8f, 0.2f);
 }

@@ -7,9 +7,7 @@ bool WhiteBear::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
     leadsTo<Wheel>(widget(ObjectName::OBJ));
     leadsTo<KitKat>(widget(ObjectName::CAR));
-    setWidgetEvent(widget(ObjectName::POT), [this] {
-        if (heldItem() == ItemType::Honey || heldItem() == ItemType::HuntHoney) pour(heldItem());
-    });
+    onItemUsed(widget(ObjectName::POT), ItemType::Honey, ItemType::HuntHoney, [this](ItemType honey) { pour(honey); });
     return show();
 }
 
@@ -24,7 +22,6 @@ void WhiteBear::pour(ItemType honey) {
     const auto reward = [honey] { trade(honey, byScenario(ItemType::Dough, ItemType::BearAtWhiteBear)); };
     widget(ObjectName::BEAR)->run(fadeOut(1));
     widget(ObjectName::POT)->run(sequence({fadeIn(1), after(0.5f, reward)}));
-    widget(ObjectName::ACTION_)->setVisible(false);
-    widget(ObjectName::ACTION_)->stopAllActions();
+    stopBlinking(widget(ObjectName::ACTION_));
     holdInput(1.7f);
 }

@@ -43,6 +43,7 @@ inline constexpr auto FRONT = "front";
 inline constexpr auto FRUIT = "fruit";
 inline constexpr auto GACHA = "gacha";
 inline constexpr auto GAUGE = "gauge";
+inline constexpr auto GLINT = "glint";
 inline constexpr auto HAND = "hand";
 inline constexpr auto HEART = "heart";
 inline constexpr auto ICON = "icon";

@@ -34,10 +34,7 @@ void ChocoEgg::loadLayer() {
 }
 
 void ChocoEgg::open() {
-    Widget* stone = widget(ObjectName::ITEM);
-    stone->setVisible(true);
-    setDrawn(stone, false);
-    stone->run(fadeIn(1));
+    reveal(widget(ObjectName::ITEM), 1);
     widget(ObjectName::BREAK)->run(fadeIn(1));
     holdInput(1);
 }

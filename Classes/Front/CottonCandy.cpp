@@ -5,6 +5,5 @@
 bool CottonCandy::init() {
     return initBox<CottonCandyInput>(LAYER_NAME, {.item = ItemType::Screwdriver,
                                                   .solved = ConditionType::CottonCandySolved,
-                                                  .opened = ConditionType::CottonCandyOpened}) &&
-           show();
+                                                  .opened = ConditionType::CottonCandyOpened});
 }

@@ -11,8 +11,8 @@ public:
 
     static CottonCandyInput* create() { return make<CottonCandyInput>(); }
     bool init() override {
-        return initLock(LAYER_NAME, KEY_COUNT, CORRECT_ARRAY, {.target = ConditionType::CottonCandySolved, .gate = [] {
-                                                                   return isComplete(ConditionType::PostBoxSolved);
-                                                               }});
+        const auto isLetterInReach = [] { return isComplete(ConditionType::PostBoxSolved); };
+        return initLock(LAYER_NAME, KEY_COUNT, CORRECT_ARRAY,
+                        {.target = ConditionType::CottonCandySolved, .gate = isLetterInReach});
     }
 };

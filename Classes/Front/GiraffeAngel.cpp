@@ -4,20 +4,18 @@ namespace {
 
 constexpr float TRADE_SECONDS = 1.5f;
 
-ItemType candy() { return byScenario(ItemType::CottonCandy, ItemType::HuntCottonCandy); }
-
 }  // namespace
 
-bool GiraffeAngel::hasCandy() { return isUsed(candy()); }
+bool GiraffeAngel::hasCandy() { return isUsed(byScenario(ItemType::CottonCandy, ItemType::HuntCottonCandy)); }
 
 bool GiraffeAngel::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
     blink(widget(ObjectName::FOOT), 0.3f);
-    onItemUsed(front(), candy(), [this] {
+    onItemUsed(front(), ItemType::CottonCandy, ItemType::HuntCottonCandy, [this](ItemType candy) {
         holdInput(TRADE_SECONDS);
         widget(ObjectName::BEAR)->run(fadeOut(1));
         widget(ObjectName::OBJ)->run(fadeIn(1));
-        run(after(TRADE_SECONDS, [] { trade(candy(), byScenario(ItemType::Toothbrush, ItemType::BearAtAngel)); }));
+        run(after(TRADE_SECONDS, [candy] { trade(candy, byScenario(ItemType::Toothbrush, ItemType::BearAtAngel)); }));
     });
     return show();
 }

@@ -4,8 +4,7 @@
 
 bool GiraffeDish::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
-    const ItemType apple = byScenario(ItemType::Apple, ItemType::HuntApple);
-    onItemUsed(front(), apple, [this, apple] {
+    onItemUsed(front(), ItemType::Apple, ItemType::HuntApple, [this](ItemType apple) {
         spend(apple);
         holdInput(1);
         playEffect(Sound::GREATE);

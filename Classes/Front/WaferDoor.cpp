@@ -19,11 +19,7 @@ void WaferDoor::loadLayer() {
     widget(ObjectName::INPUT)->setVisible(!solved);
     widget(ObjectName::OPEN)->setVisible(solved);
     setDrawn(widget(ObjectName::BOARD), !isUsed(ItemType::Screwdriver));
-    followUp(solved, ConditionType::WaferDoorOpened, [this] {
-        playEffect(Sound::DOOR_OPEN_OLD);
-        ignoreInput(2);
-        widget(ObjectName::OPEN)->run(fadeIn(2));
-    });
+    followUp(solved, ConditionType::WaferDoorOpened, [this] { creakOpen(widget(ObjectName::OPEN)); });
 }
 
 void WaferDoor::open() {

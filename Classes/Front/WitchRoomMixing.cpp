@@ -6,19 +6,17 @@ namespace {
 
 constexpr int CHARM_COUNT = 4;
 
-ItemType cane() { return byScenario(ItemType::Cane, ItemType::HuntCane); }
-
 }  // namespace
 
 bool WitchRoomMixing::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
     leadsTo<WitchRoomMouse>(widget(ObjectName::CHOCOLATE));
-    onItemUsed(front(), cane(), [this] {
+    onItemUsed(front(), ItemType::Cane, ItemType::HuntCane, [this](ItemType cane) {
         // She has the cane at once, but it is spent only with the reward, so that no save falls between the two.
-        takingCane = true;
+        handedOver = cane;
         showCane();
         holdInput(1.2f);
-        run(after(1, [] { trade(cane(), byScenario(ItemType::Broom, ItemType::HuntCottonCandy)); }));
+        run(after(1, [cane] { trade(cane, byScenario(ItemType::Broom, ItemType::HuntCottonCandy)); }));
     });
     blink(widget(ObjectName::ACTION_), 0.3f, [this] { showCane(); });
     if (!isBearHunt()) startHopping();
@@ -34,7 +32,7 @@ void WitchRoomMixing::loadLayer() {
 }
 
 void WitchRoomMixing::showCane() {
-    const auto isGiven = [this](ItemType item) { return isUsed(item) || (takingCane && item == cane()); };
+    const auto isGiven = [this](ItemType item) { return isUsed(item) || item == handedOver; };
     const bool hasFirst = isGiven(ItemType::Cane), wantsSecond = isBearHunt() && !isGiven(ItemType::HuntCane);
     Widget* secondPose = widget(ObjectName::ACTION_);
     widget(ObjectName::OBJ)->setVisible(hasFirst);

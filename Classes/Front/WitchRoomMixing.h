@@ -16,5 +16,5 @@ private:
     void showCane();
     void startHopping();
 
-    bool takingCane = false;
+    ItemType handedOver = ItemType::None;
 };

@@ -19,8 +19,7 @@ bool BlueScaleView::init() {
 void BlueScaleView::loadLayer() {
     const bool hunt = isBearHunt();
     setDrawn(widget(ObjectName::OBJ), !isGot(TvRedBox::bow()));
-    widget(ObjectName::ESCAPE, 1)->setVisible(!hunt);
-    widget(ObjectName::ESCAPE, 2)->setVisible(!hunt);
+    for (const int outfit : {1, 2}) widget(ObjectName::ESCAPE, outfit)->setVisible(!hunt);
     widget(ObjectName::BUTTON)->setVisible(hunt);
     widget(ObjectName::ARROW)->setVisible(hunt && !isGot(ItemType::HuntBlueScaleArrow));
 }

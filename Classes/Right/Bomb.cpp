@@ -37,6 +37,7 @@ void Bomb::loadLayer() {
     widget(ObjectName::FLOWER)->setVisible(clockSet && !isGot(ItemType::HuntFlower));
     setDrawn(widget(ObjectName::FLOWER), cried);
 
+    // This also puts her back on the nest when the player returns from the alarm.
     showHen(true);
     widget(ObjectName::BIRD, SITTING)->setTouchEnabled(!hunt);
     setDrawn(widget(ObjectName::BIRD, SITTING), !cried);

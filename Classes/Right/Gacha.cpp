@@ -30,11 +30,8 @@ void Gacha::loadLayer() {
 }
 
 void Gacha::open() {
-    Widget* capsule = widget(ObjectName::GACHA, DROPPED);
-    capsule->setVisible(true);
-    setDrawn(capsule, false);
     widget(ObjectName::GACHA, WAITING)->run(fadeOut(1));
-    capsule->run(sequence({delay(1), fadeIn(1)}));
+    reveal(widget(ObjectName::GACHA, DROPPED), 1, 1);
     playEffectAfter(1.5f, Sound::INSERT_COIN, 0.7f);
     ignoreInput(1.5f);
 }

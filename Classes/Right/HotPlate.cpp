@@ -26,9 +26,7 @@ void HotPlate::cook() {
     holdInput(COOKING_SECONDS);
     Widget* key = widget(ObjectName::ITEM);
     key->setColor(Color::WHITE);
-    setDrawn(key, false);
-    key->setVisible(true);
-    key->run(fadeIn(1));
+    reveal(key, 1);
 
     run(after(LID_SHUTS_SECONDS, [this] { showLid(false); }));
     run(after(COOKING_SECONDS, [this, key] {

@@ -13,5 +13,6 @@ public:
 private:
     void cook();
     void showLid(bool raised);
+    /// As everywhere else, except that Korean players get the English text.
     const char* fullBarMessage() const override;
 };

@@ -12,12 +12,11 @@ constexpr double STICK_SCALE = 0.24;
 
 bool StickBox::init() {
     using enum ConditionType;
-    const bool built =
-        isBearHunt()
-            ? initBox<StickBoxInput2>(LAYER_NAME,
-                                      {.item = cane(), .solved = HuntStickBoxSolved, .opened = HuntStickBoxOpened})
-            : initBox<StickBoxInput>(LAYER_NAME, {.item = cane(), .solved = StickBoxSolved, .opened = StickBoxOpened});
-    return built && show();
+    if (isBearHunt()) {
+        return initBox<StickBoxInput2>(LAYER_NAME,
+                                       {.item = cane(), .solved = HuntStickBoxSolved, .opened = HuntStickBoxOpened});
+    }
+    return initBox<StickBoxInput>(LAYER_NAME, {.item = cane(), .solved = StickBoxSolved, .opened = StickBoxOpened});
 }
 
 void StickBox::loadLayer() {

@@ -5,12 +5,11 @@
 
 bool TvRedBox::init() {
     using enum ConditionType;
-    const bool built =
-        isBearHunt()
-            ? initBox<TvRedBoxInput2>(LAYER_NAME,
-                                      {.item = bow(), .solved = HuntRedBoxSolved, .opened = HuntRedBoxOpened})
-            : initBox<TvRedBoxInput>(LAYER_NAME, {.item = bow(), .solved = RedBoxSolved, .opened = RedBoxOpened});
-    return built && show();
+    if (isBearHunt()) {
+        return initBox<TvRedBoxInput2>(LAYER_NAME,
+                                       {.item = bow(), .solved = HuntRedBoxSolved, .opened = HuntRedBoxOpened});
+    }
+    return initBox<TvRedBoxInput>(LAYER_NAME, {.item = bow(), .solved = RedBoxSolved, .opened = RedBoxOpened});
 }
 
 void TvRedBox::loadLayer() {

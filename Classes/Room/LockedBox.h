@@ -18,11 +18,12 @@ public:
     using ObjectLayer::close;
 
 protected:
+    /// All of a box's `init`.
     template <class Lock>
     bool initBox(const std::string& layerName, const Contents& boxContents) {
         if (!initLid(layerName, boxContents)) return false;
         leadsTo<Lock>(widget(ObjectName::INPUT));
-        return true;
+        return show();
     }
 
     bool isUnlocked() const { return isComplete(contents.solved); }

@@ -80,6 +80,12 @@ void ObjectLayer::onItemUsed(Widget* target, ItemType item, std::function<void()
     });
 }
 
+void ObjectLayer::onItemUsed(Widget* target, ItemType item, ItemType huntItem, std::function<void(ItemType)> use) {
+    setWidgetEvent(target, [item, huntItem, use] {
+        if (heldItem() == item || heldItem() == huntItem) use(heldItem());
+    });
+}
+
 void ObjectLayer::setItemEvent(ItemType item, Widget* target) {
     setItemEvent(item, target, ItemType::None, [] {});
 }

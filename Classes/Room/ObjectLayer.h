@@ -61,6 +61,8 @@ protected:
     }
     /// Runs `use` for a tap on the widget with that item selected.
     void onItemUsed(Widget* target, ItemType item, std::function<void()> use);
+    /// For a thing that takes an item in each scenario. `use` is told which it was.
+    void onItemUsed(Widget* target, ItemType item, ItemType huntItem, std::function<void(ItemType)> use);
     /// The widget shows until the item is got, and a tap picks it up if the bar has room.
     void setItemEvent(ItemType item, Widget* target);
     /// As above, but only while `requiredItem` is selected, if there is one. `callback` runs just before the item is
