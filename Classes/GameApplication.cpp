@@ -9,6 +9,7 @@
 #include "Manager/SoundManager.h"
 #include "Manager/TextureManager.h"
 #include "NativeLauncher.h"
+#include "Room/Story.h"
 #include "Scene/GameScene.h"
 
 namespace {
@@ -43,11 +44,11 @@ void GameApplication::didEnterBackground() {
     NativeLauncher::cancel();
     CsvManager::getInstance()->saveAll();
 
-    const ProgressManager* progress = ProgressManager::getInstance();
-    if (!progress->getCondition(ConditionType::GameCleared)->isComplate()) {
-        if (const Hint* hint = progress->getHint()) NativeLauncher::push(10, hint->getDisplayText(), 0);
+    if (!isBearHunt()) {
+        if (const Hint* hint = ProgressManager::getInstance()->getHint())
+            NativeLauncher::push(10, hint->getDisplayText(), 0);
     }
-    if (GameScene* scene = SceneManager::getInstance()->getGameScene()) scene->save();
+    if (GameScene* scene = GameScene::running()) scene->save();
 }
 
 void GameApplication::willEnterForeground() {

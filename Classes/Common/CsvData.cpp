@@ -16,20 +16,27 @@ std::string cellAt(const CsvData::Row& row, size_t column) { return column < row
 }  // namespace
 
 bool CsvData::initWithFile(const std::string& name) {
-    savedBytes = director().files().readSaved(name);
-    if (!savedBytes || savedBytes->empty()) return initWithPackagedFile(name);
-
-    Log::debug("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", name.c_str());
     fileName = name;
-    setCsvData(*savedBytes);
+    setCsvData(readData());
     return true;
 }
 
 bool CsvData::initWithPackagedFile(const std::string& name) {
-    Log::debug("%s:デフォルトデータ", name.c_str());
     fileName = name;
-    setCsvData(director().files().readAsset(name).value_or(""));
+    setCsvData(readPackagedData());
     return true;
+}
+
+std::string CsvData::readData() {
+    savedBytes = director().files().readSaved(fileName);
+    if (!savedBytes || savedBytes->empty()) return readPackagedData();
+    Log::debug("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
+    return *savedBytes;
+}
+
+std::string CsvData::readPackagedData() const {
+    Log::debug("%s:デフォルトデータ", fileName.c_str());
+    return director().files().readAsset(fileName).value_or("");
 }
 
 void CsvData::setCsvData(const std::string& bytes) {

@@ -73,6 +73,8 @@ public:
 private:
     bool initWithFile(const std::string& name);
     bool initWithPackagedFile(const std::string& name);
+    std::string readData();
+    std::string readPackagedData() const;
     void setCsvData(const std::string& bytes);
     std::string toBytes() const;
     const Row* findRow(const std::string& id) const;

@@ -4,9 +4,8 @@
 #include "Constants/MessageConstants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/AdManager.h"
-#include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
-#include "Manager/SoundManager.h"
+#include "Room/Staging.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ constexpr float BEAR_NOTICE_SCALE = 1.2f;
 
 bool isJapanese() { return currentLanguage() == Language::Japanese; }
 std::string unlessJapanese(const std::string& text) { return isJapanese() ? "" : text; }
-void playAnswer(const char* sound) { SoundManager::getInstance()->soundEffect(sound, 0.5f); }
+void playAnswer(const char* sound) { playEffect(sound, 0.5f); }
 
 }  // namespace
 
@@ -57,9 +56,9 @@ void FrameLayer::createButtons() {
         });
         return button;
     };
-    yesButton = closingButton(Names::YES, SoundManager::fileName::YES_BTN);
-    noButton = closingButton(Names::NO, SoundManager::fileName::NO_BTN);
-    closeButton = closingButton(ObjectName::CLOSE, SoundManager::fileName::NO_BTN);
+    yesButton = closingButton(Names::YES, Sound::YES_BTN);
+    noButton = closingButton(Names::NO, Sound::NO_BTN);
+    closeButton = closingButton(ObjectName::CLOSE, Sound::NO_BTN);
     if (isJapanese()) return;
     yesButton->setTitle(EN_YES);
     noButton->setTitle(EN_NO);
@@ -104,7 +103,7 @@ void FrameLayer::setMessage(const std::string& message) {
 
 void FrameLayer::setTouchEvent(std::function<void()> action) {
     setWidgetEvent(yesButton, [this, action = std::move(action)] {
-        playAnswer(SoundManager::fileName::YES_BTN);
+        playAnswer(Sound::YES_BTN);
         action();
         close();
     });
@@ -112,7 +111,7 @@ void FrameLayer::setTouchEvent(std::function<void()> action) {
 
 void FrameLayer::setTouchEventNo(std::function<void()> action) {
     setWidgetEvent(noButton, [action = std::move(action)] {
-        playAnswer(SoundManager::fileName::YES_BTN);
+        playAnswer(Sound::YES_BTN);
         action();
     });
 }
@@ -130,7 +129,7 @@ void FrameLayer::show() {
 }
 
 void FrameLayer::runAnimation(bool open) {
-    GameManager::getInstance()->createTouchBlockLayer(0);
+    blockInput(0);
     yesButton->setTouchEnabled(open);
     noButton->setTouchEnabled(open);
     const auto leave = [this] {

@@ -15,8 +15,4 @@ inline constexpr auto EN_GAME_1_2 = "Shoot the balloons!";
 inline constexpr auto EN_GAME_1_3 = "Shoot the balloons and get the presents!";
 inline constexpr auto EN_GAME_2_1 = "Tap the chocolate,\n\nit will be turned around!";
 inline constexpr auto EN_GAME_2_2 = "Please refer to the image of the bubble,\n\ncorrect the angel images!";
-inline constexpr auto HINT_MOVIE = "短い動画を視聴してヒントを見ますか？";
-inline constexpr auto EN_HINT_MOVIE = "Watch a movie and look at the hint?";
-inline constexpr auto NOT_HINT_MOVIE = "動画の取得に失敗しました。";
-inline constexpr auto EN_NOT_HINT_MOVIE = "Failed to fetch video.";
 }  // namespace MessageConstants::FrameLayer

@@ -152,6 +152,10 @@ namespace FrameLayer {
 inline constexpr auto REVIEW =
     "このゲームは楽しめましたか？\n\nぜひレビューにご協力ください。\n\n今後の開発にとても役立ちます。";
 inline constexpr auto EN_GAME_2_3 = "Let’s get the some parts of the snowman!";
+inline constexpr auto HINT_MOVIE = "短い動画を視聴してヒントを見ますか？";
+inline constexpr auto EN_HINT_MOVIE = "Watch a movie and look at the hint?";
+inline constexpr auto NOT_HINT_MOVIE = "動画の取得に失敗しました。";
+inline constexpr auto EN_NOT_HINT_MOVIE = "Failed to fetch video.";
 inline constexpr auto SETUP_TWEET = "ツイート準備中・・・。";
 inline constexpr auto EN_SETUP_TWEET = "Getting ready to tweet..";
 inline constexpr auto HINT_MENU = "";

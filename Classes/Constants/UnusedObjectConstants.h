@@ -1,4 +1,4 @@
-// Node names that no layout of this room uses.
+// Node names that no view of this room asks for.
 #pragma once
 
 namespace ObjectConstants::ObjectName {
@@ -31,6 +31,7 @@ inline constexpr auto BOTTOM = "bottom";
 inline constexpr auto BOWL = "bowl";
 inline constexpr auto BREAD = "bread";
 inline constexpr auto BRIDGE = "bridge";
+inline constexpr auto BTN = "btn";
 inline constexpr auto BULLET = "bullet";
 inline constexpr auto CALENDER = "calender";
 inline constexpr auto CANDLE = "candle";
@@ -117,6 +118,7 @@ inline constexpr auto KATANA = "katana";
 inline constexpr auto KEEPER = "keeper";
 inline constexpr auto KERESONE = "keresone";
 inline constexpr auto KETTLE = "kettle";
+inline constexpr auto KEY = "key";
 inline constexpr auto KINE = "kine";
 inline constexpr auto KNIFE = "knife";
 inline constexpr auto KOKESHI = "kokeshi";
@@ -152,6 +154,7 @@ inline constexpr auto NAMIDA = "namida";
 inline constexpr auto NET = "net";
 inline constexpr auto OCEAN = "ocean";
 inline constexpr auto ODOROKI = "odoroki";
+inline constexpr auto OK = "ok";
 inline constexpr auto ORANGE = "orange";
 inline constexpr auto PAPER = "paper";
 inline constexpr auto PASSWORD = "password";

@@ -10,7 +10,7 @@
 
 namespace {
 
-namespace Name = Constants::ItemViewLayer;
+namespace Names = Constants::ItemViewLayer;
 
 /// The zoom leaves the header free, so that another item can be selected and combined with the one it shows.
 constexpr float HEADER_HEIGHT = 200;
@@ -30,19 +30,19 @@ ItemViewLayer::~ItemViewLayer() {
 }
 
 bool ItemViewLayer::initWithItemType(ItemType id) {
-    if (!BaseLayer::init(Color::CLEAR)) return false;
+    if (!BaseLayer::init()) return false;
     itemType = id;
     blockInput(0.3f);
     setContentSize({getContentSize().width, getContentSize().height - HEADER_HEIGHT});
 
-    Node* layout = loadLayout(Name::NAME);
+    Node* layout = loadLayout(Names::NAME);
     addChild(layout);
-    layer = layout->child<Widget>(Name::LAYER);
+    layer = layout->child<Widget>(Names::LAYER);
     item = createItem(id);
     item->setPosition(layer->getContentRect().middle());
     // Below the close button, which overlaps its corner.
     layer->addChild(item, -1);
-    setWidgetEvent(layer->child<Button>(Name::CLOSE), [this] { close(); });
+    setWidgetEvent(layer->child<Button>(Names::CLOSE), [this] { close(); });
 
     layer->setScale(0.8f);
     layer->setOpacity(0);

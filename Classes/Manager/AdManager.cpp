@@ -1,7 +1,7 @@
 #include "Manager/AdManager.h"
 
-#include "Manager/SceneManager.h"
 #include "NativeLauncher.h"
+#include "Scene/GameScene.h"
 
 void AdManager::hideNativeMovie() {
     Log::debug("%d", currentPanel);
@@ -11,5 +11,5 @@ void AdManager::hideNativeMovie() {
 }
 
 void AdManager::showPanelView() {
-    if (SceneManager::getInstance()->getGameScene()) hideNativeMovie();
+    if (GameScene::running()) hideNativeMovie();
 }

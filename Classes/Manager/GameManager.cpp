@@ -44,14 +44,14 @@ void GameManager::createTouchBlockLayer(float seconds) {
 }
 
 void GameManager::hiddenButtons(float seconds) {
-    if (GameScene* scene = scenes()->getGameScene()) {
+    if (GameScene* scene = GameScene::running()) {
         scene->hiddenButtons();
         scene->run(after(seconds, [scene] { scene->showButtons(); }));
     }
 }
 
 void GameManager::setGameSceneTouchEnabled(bool enabled) {
-    if (GameScene* scene = scenes()->getGameScene()) scene->setTouchBlockEnabled(enabled);
+    if (GameScene* scene = GameScene::running()) scene->setTouchBlockEnabled(enabled);
 }
 
 void GameManager::showTutorialLayer() { scenes()->currentScene->addChild(TutorialLayer::create()); }

@@ -1,17 +1,10 @@
 #include "Manager/ItemManager.h"
 
 #include "Manager/CsvManager.h"
-#include "Manager/ProgressManager.h"
-#include "Manager/SceneManager.h"
 #include "NativeLauncher.h"
+#include "Room/Story.h"
 #include "Scene/GameScene.h"
 #include "Scene/ItemListLayer.h"
-
-namespace {
-
-bool holds(ConditionType id) { return ProgressManager::getInstance()->getCondition(id)->isComplate(); }
-
-}  // namespace
 
 bool ItemManager::init() {
     items = CsvManager::getInstance()->createRecords<Item>(CsvConstants::FileName::ITEM);
@@ -29,7 +22,7 @@ std::string ItemManager::getItemFileName(ItemType id) const {
         case Arrows: return fileName::ARROW2;
         case HuntFirstArrow: case HuntBlueScaleArrow: case HuntRedScaleArrow: return fileName::ARROW1;
         case LoadedBow:
-            return holds(ConditionType::HatGiraffeShot) || holds(ConditionType::BalloonShot)
+            return isComplete(ConditionType::HatGiraffeShot) || isComplete(ConditionType::BalloonShot)
                        ? fileName::BOW_AND_ARROW1 : fileName::BOW_AND_ARROW2;
         case HuntLoadedBow: return getHuntBowPicture();
         case CottonCandy: case HuntCottonCandy: return fileName::COTTON_CANDY;
@@ -70,8 +63,8 @@ const char* ItemManager::getHuntBowPicture() const {
 }
 
 int ItemManager::getShootCount() const {
-    return getItem(ItemType::BearAtWindow)->isGet() + holds(ConditionType::HuntHatGiraffeShot) +
-           holds(ConditionType::HuntBalloonShot);
+    return getItem(ItemType::BearAtWindow)->isGet() + isComplete(ConditionType::HuntHatGiraffeShot) +
+           isComplete(ConditionType::HuntBalloonShot);
 }
 
 // Loading an arrow spends it.
@@ -87,7 +80,7 @@ bool ItemManager::canShoot() const {
 }
 
 ItemListLayer* ItemManager::getItemListLayer() const {
-    GameScene* scene = SceneManager::getInstance()->getGameScene();
+    GameScene* scene = GameScene::running();
     return scene ? scene->getItemListLayer() : nullptr;
 }
 

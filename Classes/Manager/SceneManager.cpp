@@ -21,10 +21,9 @@ Quorin::Scene* createContent(SceneType type) {
     return nullptr;
 }
 
-GameLayer* miniGameOnTop(GameScene* scene) {
-    if (!scene || scene->getObjectLayers().empty()) return nullptr;
-    Node* top = scene->getObjectLayers().back();
-    return dynamic_cast<GameLayer*>(top);
+GameLayer* miniGameOnTop() {
+    const GameScene* scene = GameScene::running();
+    return scene ? dynamic_cast<GameLayer*>(scene->getObjectLayers().back().get()) : nullptr;
 }
 
 }  // namespace
@@ -45,8 +44,6 @@ void SceneManager::fade(SceneType type, float seconds, Color color) {
     if (!director().isFading()) director().fadeToScene(scene(type), seconds, color);
 }
 
-GameScene* SceneManager::getGameScene() const { return dynamic_cast<GameScene*>(currentScene.get()); }
-
 void SceneManager::runAfter(float seconds, std::function<void()> step) {
     if (currentScene) currentScene->run(after(seconds, std::move(step)));
 }
@@ -58,10 +55,10 @@ void SceneManager::setGravity(Vec2 gravity, float speed) {
 }
 
 bool SceneManager::onContactBegin(engine::PhysicsContact& contact) {
-    if (GameLayer* game = miniGameOnTop(getGameScene())) game->onContactBegin(contact);
+    if (GameLayer* game = miniGameOnTop()) game->onContactBegin(contact);
     return true;
 }
 
 void SceneManager::onContactPostSolve(engine::PhysicsContact& contact) {
-    if (GameLayer* game = miniGameOnTop(getGameScene())) game->onContactSolve(contact);
+    if (GameLayer* game = miniGameOnTop()) game->onContactSolve(contact);
 }

@@ -4,8 +4,6 @@
 #include "Engine/Scene.h"
 #include "Scene/Scene.h"
 
-class GameScene;
-
 class SceneManager : public engine::Object {
 public:
     enum class SceneType { Title = 0, Game = 1, Clear = 2, Credit = 3, Splash = 4 };
@@ -21,8 +19,6 @@ public:
     void sceneWithFade(SceneType type, Color color) { fade(type, FADE_SECONDS, color); }
 
     SceneType getSceneType() const { return sceneType; }
-    /// The current scene if it is the game scene, and else null.
-    GameScene* getGameScene() const;
     /// Waits on the current scene, so that the step outlives the view that asks for it, but not the scene.
     void runAfter(float seconds, std::function<void()> step);
 

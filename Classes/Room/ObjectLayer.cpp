@@ -1,5 +1,6 @@
 #include "Room/ObjectLayer.h"
 
+#include "Common/ByLanguage.h"
 #include "Common/FrameLayer.h"
 #include "Constants/MessageConstants.h"
 #include "Manager/GameManager.h"
@@ -8,6 +9,8 @@
 
 namespace {
 
+namespace Messages = MessageConstants::FrameLayer;
+
 constexpr float PICK_UP_SECONDS = 0.2f;
 
 void pickUp(Widget* target, std::function<void()> then) {
@@ -15,8 +18,11 @@ void pickUp(Widget* target, std::function<void()> then) {
     target->run(sequence({fadeOut(PICK_UP_SECONDS), call(std::move(then))}));
 }
 
-void showBarIsFull(const char* message) {
-    FrameLayer::createWithText(FrameLayer::FRAME_OK, message, FrameLayer::fileName::WARNING)->setMessage(message);
+void showBarIsFull(const std::string& message) {
+    auto* dialog =
+        FrameLayer::createWithText(FrameLayer::FRAME_OK, Messages::EN_ITEM_MAX, FrameLayer::fileName::WARNING);
+    // Setting a message also turns the button's "OK" into "Yes".
+    if (message != Messages::EN_ITEM_MAX) dialog->setMessage(message);
 }
 
 }  // namespace
@@ -26,7 +32,7 @@ ObjectLayer* ObjectLayer::create(Rect rect) {
 }
 
 bool ObjectLayer::init(Rect rect) {
-    if (!BaseLayer::init(Color::CLEAR)) return false;
+    if (!BaseLayer::init()) return false;
     setPosition(rect.origin());
     setContentSize(rect.size());
     GameManager::isTouch = false;
@@ -107,9 +113,7 @@ void ObjectLayer::setItemEvent(ItemType item, Widget* target, ItemType requiredI
 }
 
 const char* ObjectLayer::fullBarMessage() const {
-    namespace Message = MessageConstants::FrameLayer;
-    if (currentLanguage() == Language::Korean) return "아이템이 가득 찼습니다.";
-    return currentLanguage() == Language::Japanese ? Message::ITEM_MAX : Message::EN_ITEM_MAX;
+    return byLanguage(Messages::EN_ITEM_MAX, Messages::ITEM_MAX, "아이템이 가득 찼습니다.");
 }
 
 void ObjectLayer::setBonusGameItem(ItemType bear, Widget* target) {

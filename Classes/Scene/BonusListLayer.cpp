@@ -11,19 +11,19 @@
 
 namespace {
 
-namespace Name = Constants::BonusListLayer;
+namespace Names = Constants::BonusListLayer;
 
 constexpr float ENDING_SECONDS = 2;
 
 }  // namespace
 
 bool BonusListLayer::init() {
-    if (!BaseLayer::init(Color::CLEAR)) return false;
-    Node* layout = loadLayout(Name::NAME);
+    if (!BaseLayer::init()) return false;
+    Node* layout = loadLayout(Names::NAME);
     addChild(layout);
-    Node* frame = layout->child(Name::LAYER);
+    Node* frame = layout->child(Names::LAYER);
     setContentSize(frame->getContentSize());
-    numberImage = frame->child<Widget>(Name::LABEL);
+    numberImage = frame->child<Widget>(Names::LABEL);
     showCount();
     setVisible(isBearHunt());
     return true;
@@ -60,4 +60,4 @@ int BonusListLayer::getGingerCount() {
     return count;
 }
 
-void BonusListLayer::showCount() { numberImage->setTexture(Name::NUMBER(getGingerCount())); }
+void BonusListLayer::showCount() { numberImage->setTexture(Names::NUMBER(getGingerCount())); }

@@ -7,11 +7,10 @@
 #include "Constants/WebAddresses.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
-#include "Manager/GameManager.h"
-#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
-#include "Manager/SoundManager.h"
 #include "NativeLauncher.h"
+#include "Room/Staging.h"
+#include "Room/Story.h"
 #include "Scene/BonusListLayer.h"
 #include "Scene/ResultLayer.h"
 
@@ -32,7 +31,7 @@ constexpr Vec2 PICNIC_POSITION{-944, 1851};
 /// As one step, so that no crash leaves a cleared game whose hunt lacks its starting items.
 void saveEnding() {
     CsvManager::getInstance()->saveTogether([] {
-        ProgressManager::getInstance()->complateCondition(ConditionType::GameCleared);
+        complete(ConditionType::GameCleared);
         ProgressManager::getInstance()->resetGingerBread();
     });
 }
@@ -41,7 +40,7 @@ void setPromptShown(Widget* prompt, bool shown) {
     prompt->setTouchEnabled(shown);
     for (const char* name : {Names::TITLE, Names::REVIEW}) prompt->child<Button>(name)->setTouchEnabled(shown);
     prompt->run(shown ? fadeIn(PANEL_FADE_SECONDS) : fadeOut(PANEL_FADE_SECONDS));
-    GameManager::getInstance()->createTouchBlockLayer(PANEL_FADE_SECONDS);
+    blockInput(PANEL_FADE_SECONDS);
 }
 
 void showBearNotice() {
@@ -63,16 +62,15 @@ bool ClearScene::init() {
     NativeLauncher::hideFooterBanner();
     SoundManager::getInstance()->stopMusic();
     saveEnding();
-    run(after(SceneManager::FADE_SECONDS, [] {
-        SoundManager::getInstance()->play(SoundManager::fileName::BGM_STAGE_CLEAR, SoundManager::BGM_CLEAR_VOLUME);
-    }));
+    run(after(SceneManager::FADE_SECONDS,
+              [] { SoundManager::getInstance()->play(Sound::BGM_STAGE_CLEAR, SoundManager::BGM_CLEAR_VOLUME); }));
     return true;
 }
 
 void ClearScene::setWidgetEvent(Widget* widget, std::function<void()> action) {
     widget->onTap([volume = widget == caption ? 0 : 0.7f, action = std::move(action)] {
         action();
-        SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, volume);
+        playEffect(Sound::YES_BTN, volume);
     });
 }
 
@@ -147,11 +145,11 @@ void ClearScene::showNextLayer() {
 }
 
 void ClearScene::showFrameLayer() {
-    GameManager::getInstance()->beginIgnoringInteractionEvents(NOTICE_DELAY);
+    ignoreInput(NOTICE_DELAY);
     endPanel->child(Names::LABEL)->run(fadeIn(PANEL_FADE_SECONDS));
     Node* stars = endPanel->child(ObjectName::OBJ);
-    const auto blink = [stars] { stars->setVisible(!stars->isVisible()); };
-    stars->run(repeatForever(sequence({call(blink), delay(BLINK_SECONDS)})));
+    const auto flip = [stars] { stars->setVisible(!stars->isVisible()); };
+    stars->run(repeatForever(sequence({call(flip), delay(BLINK_SECONDS)})));
 
     run(after(NOTICE_DELAY, [this] {
         showBearNotice();

@@ -17,10 +17,9 @@
 
 namespace {
 
-namespace Name = Constants::GameScene;
+namespace Names = Constants::GameScene;
 
-/// As long as the fade into the scene.
-constexpr float START_DELAY = 2;
+constexpr float START_DELAY = SceneManager::FADE_SECONDS;
 constexpr float HEADER_Y = 1236, FOOTER_Y = -100;
 /// Below the input blocks and above all else.
 constexpr int TOUCH_BRIDGE_Z_ORDER = 255;
@@ -29,7 +28,7 @@ constexpr float SWIPE_EDGE = 600, SWIPE_DISTANCE = 40;
 
 }  // namespace
 
-GameScene* GameScene::running() { return SceneManager::getInstance()->getGameScene(); }
+GameScene* GameScene::running() { return dynamic_cast<GameScene*>(SceneManager::getInstance()->currentScene.get()); }
 
 GameScene::GameScene() = default;
 
@@ -46,11 +45,11 @@ bool GameScene::init() {
     // A menu that went away with the previous game has left the pad enabled.
     MemoManager::getInstance()->enabled = false;
 
-    Node* layout = loadLayout(Name::NAME);
+    Node* layout = loadLayout(Names::NAME);
     addChild(layout);
-    header = layout->child(Name::HEADER);
-    footer = layout->child(Name::FOOTER);
-    viewLayer = layout->child(Name::LAYER);
+    header = layout->child(Names::HEADER);
+    footer = layout->child(Names::FOOTER);
+    viewLayer = layout->child(Names::LAYER);
     touchBlocker = layout->childByTag<Widget>(0);
     header->addChild(itemListLayer = ItemListLayer::create());
     header->addChild(bonusListLayer = BonusListLayer::create());
@@ -66,17 +65,16 @@ bool GameScene::init() {
 }
 
 void GameScene::setupButtons() {
-    backButton = footer->child<Button>(Name::BACK);
-    leftButton = footer->child<Button>(Name::LEFT);
-    rightButton = footer->child<Button>(Name::RIGHT);
+    backButton = footer->child<Button>(Names::BACK);
+    leftButton = footer->child<Button>(Names::LEFT);
+    rightButton = footer->child<Button>(Names::RIGHT);
     setWidgetEvent(backButton, [this] { removeObjectLayer(); });
     setWidgetEvent(leftButton, [this] { topView()->switchThePoint(ObjectLayer::Direction::LEFT); });
     setWidgetEvent(rightButton, [this] { topView()->switchThePoint(ObjectLayer::Direction::RIGHT); });
 }
 
 void GameScene::setWidgetEvent(Button* button, std::function<void()> callback) {
-    button->onTap([callback] {
-        if (GameManager::isTouch) return;
+    BaseLayer::setWidgetEvent(button, [callback] {
         callback();
         playEffect(Sound::SWITCHNG, 0.5f);
     });
@@ -164,8 +162,8 @@ void GameScene::setVisibleAds() {
 void GameScene::setVisibleAds(bool headerArea, bool footerArea) {
     footer->setPositionY(FOOTER_Y);
     header->setPositionY(HEADER_Y);
-    footer->child(Name::LAYER)->setVisible(footerArea);
-    header->child(Name::LAYER)->setVisible(headerArea);
+    footer->child(Names::LAYER)->setVisible(footerArea);
+    header->child(Names::LAYER)->setVisible(headerArea);
 }
 
 void GameScene::save() {

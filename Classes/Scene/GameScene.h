@@ -50,8 +50,10 @@ public:
 
 private:
     void setupButtons();
-    void setWidgetEvent(Button* button, std::function<void()> callback);
+    /// Clicks after the callback.
+    static void setWidgetEvent(Button* button, std::function<void()> callback);
     void setTouchEvent();
+    /// Once the fade is over: the bars, the music and, on the first visit, the tutorial.
     void start();
     void setBarsVisible(bool visible);
     ObjectLayer* topView() const;

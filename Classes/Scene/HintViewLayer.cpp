@@ -5,8 +5,7 @@
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
-#include "Manager/SceneManager.h"
-#include "Manager/SoundManager.h"
+#include "Room/Staging.h"
 #include "Scene/GameScene.h"
 
 namespace {
@@ -72,10 +71,10 @@ bool HintViewLayer::init(Hint* hint) {
 
 void HintViewLayer::setupBanner() {
     layout->child("banner")->setVisible(false);
-    if (GameScene* scene = SceneManager::getInstance()->getGameScene()) scene->setVisibleAds(false, false);
+    if (GameScene* scene = GameScene::running()) scene->setVisibleAds(false, false);
 }
 
 void HintViewLayer::close() {
     removeFromParent();
-    SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, 0.5f);
+    playEffect(Sound::NO_BTN, 0.5f);
 }

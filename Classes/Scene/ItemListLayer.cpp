@@ -13,7 +13,7 @@
 
 namespace {
 
-namespace Name = Constants::ItemListLayer;
+namespace Names = Constants::ItemListLayer;
 
 constexpr uint8_t SELECTED = 255, NOT_SELECTED = 64;
 
@@ -22,19 +22,19 @@ std::string slotPicture(ItemType id) { return ItemManager::getInstance()->getIte
 }  // namespace
 
 bool ItemListLayer::init() {
-    if (!BaseLayer::init(Color::CLEAR)) return false;
-    Node* layout = loadLayout(Name::NAME);
+    if (!BaseLayer::init()) return false;
+    Node* layout = loadLayout(Names::NAME);
     addChild(layout);
-    Node* bar = layout->child(Name::ITEMLIST);
+    Node* bar = layout->child(Names::ITEMLIST);
     setContentSize(bar->getContentSize());
 
     for (int index = 0; index < slotCount; ++index) {
-        Button* slot = itemButtons.emplace_back(bar->child<Button>(Name::ITEM(index + 1)));
+        Button* slot = itemButtons.emplace_back(bar->child<Button>(Names::ITEM(index + 1)));
         slot->setTag(int(ItemType::None));
-        itemImages.emplace_back(slot->child<Widget>(Name::IMAGE))->setOpacity(NOT_SELECTED);
+        itemImages.emplace_back(slot->child<Widget>(Names::IMAGE))->setOpacity(NOT_SELECTED);
         setupItemBtn(index);
     }
-    menuButton = bar->child<Button>(Name::MENU);
+    menuButton = bar->child<Button>(Names::MENU);
     setWidgetEvent(menuButton, [] { SceneManager::getInstance()->currentScene->addChild(MenuLayer::create()); });
     setItems();
     return true;

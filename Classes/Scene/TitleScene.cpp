@@ -6,9 +6,9 @@
 #include "Manager/AdManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
-#include "Manager/ProgressManager.h"
-#include "Manager/SoundManager.h"
 #include "NativeLauncher.h"
+#include "Room/Staging.h"
+#include "Room/Story.h"
 #include "Scene/LineAt.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace Messages = MessageConstants::FrameLayer;
 constexpr float FADE_SECONDS = 2, MUSIC_FADE_SECONDS = 2.5f;
 constexpr float NAME_DELAY = 1, BEAT = 0.2f;
 
-void playClick() { SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 0.7f); }
+void playClick() { playEffect(Sound::YES_BTN, 0.7f); }
 
 }  // namespace
 
@@ -46,19 +46,17 @@ void TitleScene::createButtons() {
         playClick();
     });
 
-    const bool cleared = ProgressManager::getInstance()->getCondition(ConditionType::GameCleared)->isComplate();
-    layout->child(Names::TITLE_CHANGE)->setVisible(cleared);
-    challengeImage->setVisible(cleared);
-    nameImage->setVisible(!cleared);
+    const bool hunt = isBearHunt();
+    layout->child(Names::TITLE_CHANGE)->setVisible(hunt);
+    challengeImage->setVisible(hunt);
+    nameImage->setVisible(!hunt);
     fadeImages();
 }
 
 void TitleScene::fadeImages() {
     // Coming from another scene, the intro waits for the fade between the two.
     const float wait = SceneManager::getInstance()->currentScene ? SceneManager::FADE_SECONDS : 0;
-    run(after(wait, [] {
-        SoundManager::getInstance()->play(SoundManager::fileName::BGM_TITLE, SoundManager::BGM_TITLE_VOLUME);
-    }));
+    run(after(wait, [] { SoundManager::getInstance()->play(Sound::BGM_TITLE, SoundManager::BGM_TITLE_VOLUME); }));
 
     fadeImage->onTap([this] { sceneTransition(SceneType::Game); });
     fadeImage->setOpacity(255);
@@ -81,7 +79,7 @@ void TitleScene::showPromotion() {
 }
 
 void TitleScene::showFrameLayer() {
-    GameManager::getInstance()->beginIgnoringInteractionEvents(1);
+    ignoreInput(1);
     auto* dialog =
         FrameLayer::createWithText(FrameLayer::FRAME_YES_NO, Messages::NEW_GAME, FrameLayer::fileName::WARNING);
     dialog->setTouchEvent([this] {

@@ -43,6 +43,22 @@ TEST_F(Items, FullBarRefusesAPickUpAndLosesNothing) {
     EXPECT_THAT(player.items(), Contains(Umbrella));
 }
 
+TEST_F(Items, FullBarSaysSoInThePlayersLanguage) {
+    const std::tuple<Language, std::string, std::string> cases[] = {
+        {Language::English, "Item is full.", "OK"},
+        {Language::Japanese, "", ""},
+        {Language::Korean, "아이템이 가득 찼습니다.", "Yes"}};
+    for (const auto& [language, text, button] : cases) {
+        SCOPED_TRACE(codeOf(language));
+        player.options.language = language;
+        player.start(withUmbrellaOnOffer({Toothbrush, Mould, Cookie, Honey, Rod, Ring}));
+        player.open(Wall::Front, {"chocolate", "item"}).settle();
+        EXPECT_EQ(player.text("frame/text"), text);
+        EXPECT_EQ(player.text("Yes"), button);
+        EXPECT_EQ(player.sees("frame/item"), language == Language::Japanese);
+    }
+}
+
 TEST_F(Items, FirstTapSelectsSecondZoomsAndAnotherItemReplacesTheZoom) {
     player.start({.held = {Ring, Apple}}).tap("itemList/item3").tap("itemList/item1");
     EXPECT_THAT(player.heard(), ElementsAre(Sound::YES_BTN));

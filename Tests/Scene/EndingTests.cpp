@@ -1,8 +1,5 @@
 #include "Constants/MessageConstants.h"
 #include "Constants/WebAddresses.h"
-#include "Manager/DataManager.h"
-#include "Manager/ItemManager.h"
-#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Support/FaultyStorage.h"
 #include "Support/GameTest.h"
@@ -14,22 +11,28 @@ namespace Messages = MessageConstants::FrameLayer;
 
 class Ending : public GameTest {
 protected:
-    static void requestEnding() { SceneManager::getInstance()->sceneWithFade(SceneType::Clear); }
-    static Item* item(ItemType id) { return ItemManager::getInstance()->getItem(id); }
-    static bool isCleared() {
-        return ProgressManager::getInstance()->getCondition(ConditionType::GameCleared)->isComplate();
-    }
+    using enum ItemType;
 
+    static Save withOpenDoor() { return {.complete = {ConditionType::DoorSolved, ConditionType::DoorOpened}}; }
+
+    /// One tap opens the door, and the next one begins the walk.
+    Player& walkOut() { return player.open(Wall::Left, {"door", "open", "open"}); }
+    /// Up to the start of the fade.
+    void waitForTheEnding() {
+        player.waitUntil("the ending", [&] { return player.scene() == "ClearScene"; });
+    }
     void escape() {
-        player.start();
-        requestEnding();
+        player.start(withOpenDoor());
+        walkOut();
+        waitForTheEnding();
     }
     void findAllBears() {
-        player.start(Save{}.inBearHunt());
-        for (Item* each : ItemManager::getInstance()->getItems()) {
-            if (isBear(each->getType())) each->obtainItem();
-        }
-        requestEnding();
+        player.start(Save{.held = {HuntFlower},
+                          .used = {BearAtAngel, BearAtHatGiraffe, BearAtWindow, BearAtMouse, BearAtPostBox,
+                                   BearAtWhiteBear, BearAtCakeBox, BearAtSeesaw}}
+                         .inBearHunt());
+        player.open(Wall::Left, {"window", "window"}).use(HuntFlower);
+        waitForTheEnding();
     }
     void expectThePictureToFillTheScreen() {
         const Rect screen = Rect::at({}, director().getScreenSize());
@@ -63,8 +66,11 @@ TEST_F(Ending, TheFirstRequestForAReviewOpensTheStoreAndIsNotRepeated) {
     EXPECT_THAT(openedLinks(player), ElementsAre(WebAddresses::STORE));
     EXPECT_TRUE(player.canTap("sentence"));
 
+    player.kill();
+    for (const auto& [name, bytes] : withOpenDoor().files()) player.disk.saves[name] = bytes;
     player.restart();
-    requestEnding();
+    walkOut();
+    waitForTheEnding();
     player.tap("sentence").wait(1);
     EXPECT_TRUE(player.sees("frame"));
     EXPECT_FALSE(player.sees("review"));
@@ -83,8 +89,7 @@ TEST_F(Ending, TheBearNoticeSpeaksThePlayersLanguage) {
         SCOPED_TRACE(codeOf(language));
         player.options.language = language;
         escape();
-        DataManager::getInstance()->saveReviewFlg();
-        player.tap("sentence").wait(4.1f);
+        player.tap("sentence").tap("review/title").tap("sentence").wait(4.1f);
         EXPECT_EQ(player.text("text"), text);
         EXPECT_EQ(player.text("Yes"), button);
         EXPECT_EQ(player.sees("bonus"), language == Language::Japanese);
@@ -109,8 +114,8 @@ TEST_F(Ending, NineBearsLeadToThePicnicAndStartTheHuntAgain) {
     EXPECT_EQ(player.tap("review/title").scene(), "TitleScene");
 
     player.launch();
-    EXPECT_FALSE(item(ItemType::BearAtSeesaw)->isGet());
-    EXPECT_TRUE(item(ItemType::HuntApple)->isGet());
+    EXPECT_FALSE(isGot(BearAtSeesaw));
+    EXPECT_TRUE(isGot(HuntApple));
 }
 
 TEST_F(Ending, AReviewLeadsToOneTitleAlsoWhenTheTitleButtonIsTappedMeanwhile) {
@@ -133,17 +138,18 @@ TEST_F(Ending, AKillWhileItIsSavedLeavesAllOfItOrNone) {
     player.options.storage = &storage;
     for (int goodSteps = 0; goodSteps == 0 || storage.hasStruck(); ++goodSteps) {
         SCOPED_TRACE(goodSteps);
-        storage.saves = Save{}.files();
-        player.launch();
+        storage.saves = withOpenDoor().files();
+        player.restart();
+        walkOut();
         storage.strikeAfter(goodSteps, FaultyStorage::Fault::Kill);
-        requestEnding();
+        waitForTheEnding();
         player.kill();
         storage.mend();
 
         player.launch();
-        EXPECT_EQ(isCleared(), item(ItemType::HuntApple)->isGet());
+        EXPECT_EQ(isBearHunt(), isGot(HuntApple));
     }
-    EXPECT_TRUE(isCleared());
+    EXPECT_TRUE(isBearHunt());
     player.kill();
 }
 

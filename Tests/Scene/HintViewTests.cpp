@@ -1,6 +1,5 @@
 #include "Manager/DataManager.h"
 #include "Manager/GameManager.h"
-#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Scene/HintViewLayer.h"
 #include "Support/GameTest.h"
@@ -9,18 +8,18 @@ namespace {
 
 using HintView = GameTest;
 
-TEST_F(HintView, CountsEachOpeningAndCoversTheRoomUntilItIsClosed) {
-    player.start();
+TEST_F(HintView, CountsEachOpeningAndCoversTheMenuUntilItIsClosed) {
+    player.start().tap("header/menu");
     for (const int opening : {1, 2}) {
-        ProgressManager::getInstance()->provideIncentive();
+        player.tap("hint").heard();
         EXPECT_EQ(DataManager::getInstance()->getHintCount(), opening);
         EXPECT_TRUE(GameManager::getInstance()->isHintViewLayer());
-        EXPECT_FALSE(player.canTap("footer/right"));
+        EXPECT_FALSE(player.canTap("retry"));
 
         player.tap("hintTexture/close");
         EXPECT_THAT(player.heard(), ElementsAre("no.mp3"));
         EXPECT_FALSE(GameManager::getInstance()->isHintViewLayer());
-        EXPECT_TRUE(player.canTap("footer/right"));
+        EXPECT_TRUE(player.canTap("retry"));
     }
 }
 

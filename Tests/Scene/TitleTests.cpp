@@ -84,9 +84,7 @@ TEST_F(Title, TheConfirmationIsAPictureInJapaneseAndEnglishElsewhere) {
 }
 
 TEST_F(Title, AfterAnEscapeItAnnouncesTheHuntOnceTheFadeIsOver) {
-    player.start(Save{}.inBearHunt());
-    SceneManager::getInstance()->sceneWithFade(SceneType::Title);
-    player.wait(4.9f);
+    player.start(Save{}.inBearHunt()).tap("header/menu").tap("back").wait(4.9f);
     EXPECT_TRUE(player.sees("titleChange"));
     EXPECT_FALSE(player.sees("challenge"));
     player.wait(2.2f);
