@@ -23,6 +23,8 @@ bool Concent::init() {
     setDrawn(widget(ObjectName::OPEN), solved);
     widget(ObjectName::OPEN)->setTouchEnabled(!solved);
     setDrawn(widget(ObjectName::OBJ), hardened);
+    widget(ObjectName::INPUT)->child(ObjectName::ESCAPE)->setVisible(isBearHunt());
+    widget(ObjectName::OBJ)->child(ObjectName::ITEM)->setVisible(!isGot(ItemType::HuntUmbrella));
     setDrawn(widget(ObjectName::CHOCOLATE), connected);
     showLetters();
 

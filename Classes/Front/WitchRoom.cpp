@@ -15,10 +15,13 @@ bool WitchRoom::init() {
     leadsTo<WitchRoomFlask>(widget(ObjectName::OBJ));
     isWitchHome() ? leadsTo<WitchRoomMixing>(widget(ObjectName::WITCH))
                   : leadsTo<WitchRoomPot>(widget(ObjectName::WITCH));
+    leadsTo<WitchRoomMixing>(widget(ObjectName::MOUSE));
     return show();
 }
 
 void WitchRoom::loadLayer() {
+    widget(ObjectName::MOUSE)->setVisible(isUsed(ItemType::HuntUmbrella));
+    widget(ObjectName::MOUSE)->child(ObjectName::BEAR)->setVisible(!isGot(ItemType::BearAtMouse));
     // She stirs by turns in two poses.
     for (Widget* pose : {widget(ObjectName::WITCH), widget(ObjectName::ACTION_)}) {
         pose->child(ObjectName::OBJ)->setVisible(isUsed(ItemType::Cane));

@@ -19,6 +19,7 @@ bool WitchRoomMixing::init() {
         run(after(1, [cane] { trade(cane, byScenario(ItemType::Broom, ItemType::HuntCottonCandy)); }));
     });
     blink(widget(ObjectName::ACTION_), 0.3f, [this] { showCane(); });
+    widget(ObjectName::DOOR)->setVisible(!isBearHunt());
     if (!isBearHunt()) startHopping();
     return show();
 }

@@ -83,6 +83,9 @@ void HomeLayer::loadFrontObjects() {
 
     // The table.
     on(FRONT, ObjectName::OBJ)->setVisible(!isUsed(ItemType::Rod));
+    on(FRONT, "shapes")->setVisible(isUsed(ItemType::Mould));
+    on(FRONT, "biscuits")->setVisible(hunt);
+    on(FRONT, "game")->setVisible(isUsed(ItemType::Cookie));
     on(FRONT, ObjectName::BREAK)->setVisible(ChocoEgg::isBroken());
     on(FRONT, ObjectName::EGG)->setVisible(ChocoEgg::showsStone());
     on(FRONT, ObjectName::ESCAPE)->setVisible(!hunt);

@@ -93,6 +93,8 @@ TEST_F(Witch, InTheHuntSheWaitsForTheSecondUmbrellaAndHasAVisitor) {
     EXPECT_THAT(player.items(), ElementsAre(ItemType::HuntCottonCandy));
     EXPECT_TRUE(isGot(ItemType::BearAtMouse));
     EXPECT_FALSE(player.sees("bear"));
+    EXPECT_FALSE(player.back().sees("mouse/bear"));
+    EXPECT_EQ(player.tap("mouse").topView(), "WitchRoomMixing");
 }
 
 }  // namespace
