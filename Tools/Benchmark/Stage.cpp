@@ -31,7 +31,7 @@ std::vector<FrameCost> Stage::record(bool paced, const std::function<void()>& pl
 void Stage::runFrame(const std::function<void()>& work) {
     if (!recording) return work();
     const auto due = std::chrono::steady_clock::now() + std::chrono::duration<float>(director().getFrameInterval());
-    const std::string viewBefore = player.topView();
+    const std::string viewBefore = player.topView(), sceneBefore = player.scene();
     const double allBefore = cpuMs(getpid()), mainBefore = threadCpuMs();
     SDL_PumpEvents();
     work();
@@ -40,7 +40,8 @@ void Stage::runFrame(const std::function<void()>& work) {
 
     const std::string view = player.topView();
     const bool opened = view != viewBefore, saved = std::exchange(disk.written, false);
-    if (drawn || saved) recording->frames.push_back({all, main, opened ? view : "", saved});
+    if (drawn || saved)
+        recording->frames.push_back({all, main, opened ? view : "", saved, player.scene() != sceneBefore});
     if (recording->paced) std::this_thread::sleep_until(due);
 }
 

@@ -12,7 +12,7 @@ namespace benchmark {
 struct FrameCost {
     double allThreadsMs, mainThreadMs;
     std::string openedView;  ///< empty unless another view came on top
-    bool saved;
+    bool saved, changedScene;
 };
 
 class Stage {

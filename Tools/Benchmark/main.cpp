@@ -25,8 +25,12 @@ double busyFrameMs(const std::vector<FrameCost>& frames) {
 void printOpenings(const std::vector<FrameCost>& frames) {
     constexpr double FRAME_MS = 1000.0 / 60;
     std::map<std::string, double> slowest;
-    std::vector<double> openings, saves;
-    for (const auto& [allThreadsMs, ms, view, saved] : frames) {
+    std::vector<double> openings, saves, sceneChanges;
+    for (const auto& [allThreadsMs, ms, view, saved, changedScene] : frames) {
+        if (changedScene) {
+            sceneChanges.push_back(ms);
+            continue;
+        }
         if (saved) saves.push_back(ms);
         if (view.empty()) continue;
         openings.push_back(ms);
@@ -36,6 +40,8 @@ void printOpenings(const std::vector<FrameCost>& frames) {
         std::printf("| %s: median, slowest | %.1f ms, %.1f ms | | | 16.7 ms |\n", what, quantile(costs, 0.5),
                     quantile(costs, 1));
     }
+    std::printf("| Building the next scene: median, slowest | %.1f ms, %.1f ms | | | |\n", quantile(sceneChanges, 0.5),
+                quantile(sceneChanges, 1));
     std::printf("\nOf %zu views, these took longer than a frame at least once:", slowest.size());
     for (const auto& [view, ms] : slowest) {
         if (ms > FRAME_MS) std::printf(" %s (%.0f ms)", view.c_str(), ms);
