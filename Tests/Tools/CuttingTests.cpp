@@ -36,6 +36,15 @@ TEST_F(Cutting, KeepsTranslucentArtBeyondTheEdgeOfTheDrawing) {
     EXPECT_EQ(nodes[0]["size"], json({700, 350}));
 }
 
+TEST_F(Cutting, AClippedPatchLeavesNoSeam) {
+    draw("layouts/View.svg", R"svg(<clipPath id="patch"><rect x="50.5" width="99" height="100"/></clipPath>
+        <rect width="200" height="100" fill="#fff"/>
+        <g clip-path="url(#patch)"><rect width="200" height="100"/><rect width="200" height="100" fill="#fff"/></g>)svg");
+    assets::SvgFiles files;
+    assets::Drawing drawing(folder / "source/Art/layouts/View.svg", files);
+    EXPECT_EQ(pixelAt(assets::preview(drawing, {}).surface.get(), 50, 50), 0xffffffff);
+}
+
 TEST_F(Cutting, ThePiecesPutBackTogetherMatchTheWhole) {
     // Both files use the id "paint", and the second file's pattern reaches the view only through the first.
     draw("props/paper.svg", R"(<defs><pattern id="paint" width="8" height="8" patternUnits="userSpaceOnUse">

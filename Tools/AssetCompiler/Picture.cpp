@@ -144,6 +144,12 @@ Renderer::Renderer(const Drawing& drawing, Box view) : bounds(view) {
     RsvgHandle* loaded = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
     if (!loaded) fail(error);
     handle = {loaded, g_object_unref};
+
+    // Clipped one by one, stacked shapes would all show through along the clip's soft edge, as a hairline.
+    constexpr std::string_view STYLE = "[clip-path] { isolation: isolate }";
+    if (!rsvg_handle_set_stylesheet(loaded, reinterpret_cast<const guint8*>(STYLE.data()), STYLE.size(), &error)) {
+        fail(error);
+    }
 }
 
 Picture Renderer::render(const std::string& id, Box area, double density) const {
