@@ -3,6 +3,7 @@
 bool Mannequin::initWithType(MannequinType type) {
     using enum MannequinType;
     if (!initCloseUp(LAYER_NAME)) return false;
+    widget(ObjectName::BACK)->setVisible(type == RedScaleRight || type == RedScaleLeft);
     widget(ObjectName::OBJ)->setVisible(type == DragonRoomRight || type == DragonRoomLeft);
 
     Widget* outfit = widget(int(type) + 1);
