@@ -70,6 +70,7 @@ inline constexpr auto RIGHT = "right";
 inline constexpr auto RING = "ring";
 inline constexpr auto SCORE = "score";
 inline constexpr auto SHORT = "short";
+inline constexpr auto SLAB = "slab";
 inline constexpr auto SMEAR = "smear";
 inline constexpr auto START = "start";
 inline constexpr auto SWEATER = "sweater";

@@ -49,11 +49,25 @@ void Drawer::loadLayer() {
         const auto slideOut = [this, number] { open(number); };
         followUp(isComplete(drawer(number).solved), drawer(number).opened, slideOut, OPENING_DELAY);
     }
+    showLocks();
+}
 
-    const auto& colors = isComplete(ConditionType::TopDrawerSolved) ? DrawerTopInput::CORRECT_COLOR_TYPES
-                                                                    : DrawerTopInput::currentColorTypes;
+void Drawer::showLocks() {
+    using enum ConditionType;
+    const auto& colors =
+        isComplete(TopDrawerSolved) ? DrawerTopInput::CORRECT_COLOR_TYPES : DrawerTopInput::currentColorTypes;
     for (int index = 0; index < int(colors.size()); ++index)
         widget(ObjectName::OBJ, index + 1)->setColor(DrawerTopInput::getColor(colors[index]));
+
+    const auto& digits =
+        isComplete(CenterDrawerSolved) ? DrawerCenterInput::CORRECT_PASSWORDS : DrawerCenterInput::currentPasswords;
+    for (int index = 0; index < int(digits.size()); ++index)
+        widget<Label>(ObjectName::LABEL, index + 1)->setString(std::to_string(digits[index]));
+
+    const auto& shapes =
+        isComplete(BottomDrawerSolved) ? DrawerBottomInput::CORRECT_FILENAMES : DrawerBottomInput::currentFileNames;
+    for (int index = 0; index < int(shapes.size()); ++index)
+        widget(ObjectName::IMAGE, index + 1)->setTexture(DrawerBottomInput::getFileName(shapes[index]));
 }
 
 void Drawer::setupButton(int number) {

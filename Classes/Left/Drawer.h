@@ -12,6 +12,8 @@ public:
     void loadLayer() override;
 
 private:
+    /// What each lock is set to, on the front of its drawer.
+    void showLocks();
     /// Drawers are numbered from 1 at the top.
     void setupButton(int number);
     /// Only one drawer is out at a time.

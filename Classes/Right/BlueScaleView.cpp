@@ -20,6 +20,7 @@ void BlueScaleView::loadLayer() {
     const bool hunt = isBearHunt();
     setDrawn(widget(ObjectName::OBJ), !isGot(TvRedBox::bow()));
     for (const int outfit : {1, 2}) widget(ObjectName::ESCAPE, outfit)->setVisible(!hunt);
+    widget(ObjectName::SLAB)->setVisible(!hunt);
     widget(ObjectName::BUTTON)->setVisible(hunt);
     widget(ObjectName::ARROW)->setVisible(hunt && !isGot(ItemType::HuntBlueScaleArrow));
 }

@@ -59,6 +59,7 @@ void BombClock::showNeedles() {
         needle->setColor(color);
         needle->setRotation(float(solved ? correct : current));
         needle->setTouchEnabled(!solved);
+        needle->child(ObjectName::ARROW)->setVisible(isBearHunt() && !solved);
     };
     showNeedle(shortNeedle, SHORT_NEEDLE_COLOR, currentShortNeedleAngle, CORRECT_SHORT_NEEDLE_ANGLE);
     showNeedle(longNeedle, LONG_NEEDLE_COLOR, currentLongNeedleAngle, CORRECT_LONG_NEEDLE_ANGLE);

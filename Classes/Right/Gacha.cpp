@@ -23,6 +23,7 @@ void Gacha::loadLayer() {
     widget(ObjectName::INPUT)->setVisible(!solved);
     widget(ObjectName::GACHA, WAITING)->setVisible(!dropped);
     widget(ObjectName::GACHA, DROPPED)->setVisible(dropped && !isGot(ItemType::Capsule));
+    widget(ObjectName::WISH)->setVisible(!isUsed(ItemType::Dough));
     followUp(solved, ConditionType::CapsuleDispensed, [this] { open(); });
 
     const auto& cells = solved ? GachaInput::CORRECT_COLOR : GachaInput::currentColor;

@@ -16,5 +16,6 @@ void GachaView::loadLayer() {
     const bool solved = isComplete(ConditionType::GachaSolved);
     widget(ObjectName::GACHA, 1)->setVisible(!solved);
     widget(ObjectName::GACHA, 2)->setVisible(solved && !isGot(ItemType::Capsule));
+    widget(ObjectName::WISH)->setVisible(!isUsed(ItemType::Dough));
     setDrawn(widget(ObjectName::CLOSE), !isGot(StickBox::cane()));
 }

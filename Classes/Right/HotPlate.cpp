@@ -17,12 +17,14 @@ bool HotPlate::init() {
     const bool ready = isUsed(ItemType::Dough) && !isGot(ItemType::Key);
     key->setVisible(ready);
     steam->setVisible(ready);
+    widget(ObjectName::WISH)->setVisible(!isUsed(ItemType::Dough));
     onItemUsed(front(), ItemType::Dough, [this] { cook(); });
     return show();
 }
 
 void HotPlate::cook() {
     spend(ItemType::Dough);
+    widget(ObjectName::WISH)->setVisible(false);
     holdInput(COOKING_SECONDS);
     Widget* key = widget(ObjectName::ITEM);
     key->setColor(Color::WHITE);

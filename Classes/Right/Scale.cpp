@@ -8,4 +8,7 @@ bool Scale::initWithColor(Color) {
     return show();
 }
 
-void Scale::loadLayer() { widget(ObjectName::ITEM)->setVisible(!isGot(ItemType::Bow)); }
+void Scale::loadLayer() {
+    widget(ObjectName::ITEM)->setVisible(!isGot(ItemType::Bow));
+    widget(ObjectName::SLAB)->setVisible(!isBearHunt());
+}

@@ -121,12 +121,14 @@ void HomeLayer::loadRightObjects() {
     on(RIGHT, ObjectName::CABLE)->setVisible(!isUsed(ItemType::Nipper));
     on(RIGHT, ObjectName::BIRD)->setVisible(!isComplete(ConditionType::HuntChickenCried));
 
-    // The capsule machine and the stick box.
+    // The capsule machine, the hot plate and the stick box.
     on(RIGHT, ObjectName::GACHA, "1")->setVisible(!isComplete(ConditionType::GachaSolved));
     on(RIGHT, ObjectName::GACHA, "2")->setVisible(isComplete(ConditionType::GachaSolved) && !isGot(ItemType::Capsule));
+    on(RIGHT, ObjectName::WISH)->setVisible(!isUsed(ItemType::Dough));
     on(RIGHT, "cane")->setVisible(!isGot(StickBox::cane()));
 
     // The mannequins and the red box.
+    on(RIGHT, ObjectName::SLAB)->setVisible(!hunt);
     on(RIGHT, "bow")->setVisible(!isGot(TvRedBox::bow()));
     on(RIGHT, ObjectName::ESCAPE, "1")->setVisible(!hunt);
     on(RIGHT, ObjectName::ESCAPE, "2")->setVisible(!hunt);
