@@ -16,6 +16,7 @@ bool ChocoEgg::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
     isBearHunt() ? leadsTo<ChocoEggInput2>(widget(ObjectName::INPUT))
                  : leadsTo<ChocoEggInput>(widget(ObjectName::INPUT));
+    widget(ObjectName::INPUT)->child(ObjectName::ESCAPE)->setVisible(isBearHunt());
     setItemEvent(byScenario(ItemType::MagicStone, ItemType::HuntMagicStone), widget(ObjectName::ITEM));
     return show();
 }

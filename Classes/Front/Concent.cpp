@@ -22,6 +22,7 @@ bool Concent::init() {
     setDrawn(widget(ObjectName::INPUT), byScenario(connected, !hardened));
     setDrawn(widget(ObjectName::OPEN), solved);
     widget(ObjectName::OPEN)->setTouchEnabled(!solved);
+    widget(ObjectName::OPEN)->child(ObjectName::ARROW)->setVisible(!connected);
     setDrawn(widget(ObjectName::OBJ), hardened);
     widget(ObjectName::INPUT)->child(ObjectName::ESCAPE)->setVisible(isBearHunt());
     widget(ObjectName::OBJ)->child(ObjectName::ITEM)->setVisible(!isGot(ItemType::HuntUmbrella));
@@ -73,6 +74,7 @@ bool Concent::canInput() const {
 void Concent::connect() {
     setDrawn(cable, false);
     cable->setTouchEnabled(false);
+    widget(ObjectName::OPEN)->child(ObjectName::ARROW)->setVisible(false);
     widget(ObjectName::INPUT)->run(fadeIn(1));
     widget(ObjectName::CHOCOLATE)->run(sequence({delay(1), fadeIn(1)}));
     holdInput(2);

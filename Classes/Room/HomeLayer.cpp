@@ -40,6 +40,7 @@ Widget* HomeLayer::on(Wall wall, std::string_view name, std::string_view suffix)
 
 void HomeLayer::setupFrontObjects() {
     leadsTo<Fondue>(on(FRONT, ObjectName::CHOCOLATE));
+    leadsTo<Fondue>(on(FRONT, ObjectName::CAKE));
     leadsTo<Giraffe>(on(FRONT, ObjectName::BOARD));
     leadsTo<Table>(on(FRONT, ObjectName::TABLE));
 }

@@ -23,13 +23,19 @@ TEST_F(Outlet, PlugConnectsOnlyAfterTheCodeAndFreesTheUmbrella) {
     player.tap("open").dial({1, 2, 0, 1}).settle();
     EXPECT_TRUE(player.sees("open"));
     EXPECT_FALSE(player.canTap("open"));
+    EXPECT_TRUE(player.sees("open/arrow"));
     dragPlugToSocket();
     EXPECT_TRUE(player.settle().sees("chocolate"));
     EXPECT_FALSE(player.sees("concent"));
+    EXPECT_FALSE(player.sees("open/arrow"));
 
     player.back().take("item");
     EXPECT_THAT(player.items(), ElementsAre(ItemType::Umbrella));
     EXPECT_TRUE(player.tap("cake").sees("obj"));
+}
+
+TEST_F(Outlet, CakeInFrontOfTheDoorLeadsToTheFondueTable) {
+    EXPECT_EQ(player.start().open(Wall::Front).settle().tapAt({140, 306}).settle().topView(), "Fondue");
 }
 
 TEST_F(Outlet, OnlyInTheHuntATapHardensTheChocolateAroundAnUmbrella) {
