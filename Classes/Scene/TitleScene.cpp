@@ -74,14 +74,15 @@ void TitleScene::fadeInName() {
 }
 
 void TitleScene::showPromotion() {
-    // It comes only once, so it must not be spent on a title that is already fading away.
-    if (!leaving && !DataManager::getInstance()->isShowLineAt()) addChild(LineAt::create());
+    // It comes only once, so it must not be spent on a title that is fading away, or under a dialog.
+    if (!leaving && !confirmation && !DataManager::getInstance()->isShowLineAt()) addChild(LineAt::create());
 }
 
 void TitleScene::showFrameLayer() {
     ignoreInput(1);
     auto* dialog =
         FrameLayer::createWithText(FrameLayer::FRAME_YES_NO, Messages::NEW_GAME, FrameLayer::fileName::WARNING);
+    confirmation = dialog;
     dialog->setTouchEvent([this] {
         ProgressManager::getInstance()->resetAllData();
         sceneTransition(SceneType::Game);

@@ -22,5 +22,6 @@ private:
     Widget *nameImage = nullptr, *challengeImage = nullptr;
     /// White at first. Once it has cleared, a tap on it continues the game.
     Widget* fadeImage = nullptr;
+    WeakRef<Node> confirmation;
     bool leaving = false;
 };

@@ -106,9 +106,10 @@ TEST_F(Title, ThePromotionComesOnceAndStaysUntilItIsClosed) {
     EXPECT_FALSE(player.launch().wait(6).hasOverlay("LineAt"));
 }
 
-TEST_F(Title, ThePromotionIsNotSpentOnATitleThatIsFadingAway) {
-    player.launch().wait(4).tap("load").wait(1.5f);
-    EXPECT_FALSE(player.hasOverlay("LineAt"));
+TEST_F(Title, ThePromotionIsNotSpentOnATitleThatIsFadingAwayOrUnderADialog) {
+    for (const char* button : {"load", "new"}) {
+        EXPECT_FALSE(player.launch().wait(4).tap(button).wait(1.5f).hasOverlay("LineAt")) << button;
+    }
     EXPECT_TRUE(player.launch().wait(6).hasOverlay("LineAt"));
 }
 
