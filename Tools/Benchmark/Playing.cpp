@@ -52,7 +52,8 @@ void measureOnStage(PlayFigures& figures) {
     Stage stage;
     Player& player = stage.player;
     const auto playStep = [&](const Step& step) { step.play(player); };
-    player.launch();
+    // The first frame, which also saves, belongs to the launch.
+    stage.record(false, [&] { player.launch().host().frame(); });
 
     const auto playBalloonsInRealTime = [&](const Step& step) {
         if (step.name != "balloon game") return playStep(step);
