@@ -16,5 +16,7 @@ bool DragonRoom::init() {
 
 void DragonRoom::loadLayer() {
     for (const int cake : {1, 2}) widget(ObjectName::ESCAPE, cake)->setVisible(isBearHunt());
-    setDrawn(widget(ObjectName::OPEN), isComplete(ConditionType::SuitCaseOpened));
+    const bool opened = isComplete(ConditionType::SuitCaseOpened);
+    setDrawn(widget(ObjectName::OPEN), opened);
+    widget(ObjectName::ITEM)->setVisible(opened && !isGot(ItemType::Phone));
 }

@@ -24,7 +24,7 @@ bool MouseCatching::init() {
 }
 
 void MouseCatching::loadLayer() {
-    widget(ObjectName::WISH)->setVisible(!isComplete(ConditionType::CheeseTaken));
+    widget(ObjectName::WISH)->setVisible(!isUsed(ItemType::Cheese));
     setDrawn(widget(ObjectName::CHEESE), isCheeseWaiting());
     Widget* door = widget(ObjectName::OBJ);
     door->setVisible(byScenario(isUsed(ItemType::Cheese), !isUsed(ItemType::HuntUmbrella)));

@@ -55,8 +55,8 @@ void Bomb::cut() {
 void Bomb::showHen(bool onNest) {
     setDrawn(widget(ObjectName::BIRD, SITTING), onNest);
     widget(ObjectName::BIRD, FLUTTERING)->setVisible(!onNest);
-    // She lays the egg when the alarm startles her.
-    widget(ObjectName::ITEM)->setVisible(!onNest && isUsed(ItemType::Nipper) && !isGot(ItemType::BombEgg));
+    widget(ObjectName::EGG)->setVisible(onNest && hasEgg());
+    widget(ObjectName::ITEM)->setVisible(!onNest && hasEgg());
 }
 
 void Bomb::showNeedles() {

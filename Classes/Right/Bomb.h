@@ -11,6 +11,9 @@ public:
     bool init() override;
     void loadLayer() override;
 
+    /// The hen lays it when the alarm startles her.
+    static bool hasEgg() { return isUsed(ItemType::Nipper) && !isGot(ItemType::BombEgg); }
+
 private:
     void cut();
     void showHen(bool onNest);

@@ -21,6 +21,7 @@ bool BombClock::init() {
     if (!initLock(LAYER_NAME, {.target = ConditionType::HuntClockSet, .pressSound = Sound::CLOCK})) return false;
     shortNeedle = widget(ObjectName::SHORT);
     longNeedle = widget(ObjectName::LONG);
+    widget(ObjectName::ESCAPE)->setVisible(isBearHunt());
     if (isUsed(ItemType::Nipper)) {
         showNeedles();
         setupNeedle(shortNeedle);

@@ -17,5 +17,6 @@ void GachaView::loadLayer() {
     widget(ObjectName::GACHA, 1)->setVisible(!solved);
     widget(ObjectName::GACHA, 2)->setVisible(solved && !isGot(ItemType::Capsule));
     widget(ObjectName::WISH)->setVisible(!isUsed(ItemType::Dough));
+    widget(ObjectName::BUTTON)->setVisible(isBearHunt());
     setDrawn(widget(ObjectName::CLOSE), !isGot(StickBox::cane()));
 }

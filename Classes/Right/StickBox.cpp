@@ -21,6 +21,7 @@ bool StickBox::init() {
 
 void StickBox::loadLayer() {
     LockedBox::loadLayer();
+    widget(ObjectName::BUTTON)->setVisible(isBearHunt());
     if (isBearHunt()) {
         const auto& colors = isUnlocked() ? StickBoxInput2::CORRECT_COLOR_TYPES : StickBoxInput2::currentColorTypes;
         for (int i = 0; i < int(colors.size()); ++i) widget(i + 1)->setColor(StickBoxInput2::getColor(colors[i]));

@@ -19,5 +19,6 @@ void WeddingCakeView::loadLayer() {
     widget(ObjectName::CABLE)->setVisible(!isUsed(ItemType::Nipper));
     widget(ObjectName::ESCAPE)->setVisible(isComplete(ConditionType::HuntBalloonShot));
     WeddingTnt::showFromAfar(widget(ObjectName::ESCAPE));
+    widget(ObjectName::EGG)->setVisible(Bomb::hasEgg());
     widget(ObjectName::BIRD)->setVisible(!isComplete(ConditionType::HuntChickenCried));
 }

@@ -14,6 +14,7 @@
 #include "Left/PostView.h"
 #include "Left/Seesaw.h"
 #include "Right/BlueScaleView.h"
+#include "Right/Bomb.h"
 #include "Right/GachaView.h"
 #include "Right/StickBox.h"
 #include "Right/TvRedBox.h"
@@ -55,6 +56,7 @@ void HomeLayer::setupBackObjects() {
     leadsTo<RedScaleView>(on(BACK, ObjectName::LEFT));
     leadsTo<WhiteBear>(on(BACK, ObjectName::BEAR));
     leadsTo<HatGiraffe>(on(BACK, ObjectName::ANIMAL, "1"));
+    leadsTo<HatGiraffe>(on(BACK, ObjectName::DOOR));
 }
 
 void HomeLayer::setupLeftObjects() {
@@ -120,6 +122,7 @@ void HomeLayer::loadRightObjects() {
     on(RIGHT, ObjectName::BOMB)->setVisible(isComplete(ConditionType::HuntBalloonShot));
     WeddingTnt::showFromAfar(on(RIGHT, ObjectName::BOMB));
     on(RIGHT, ObjectName::CABLE)->setVisible(!isUsed(ItemType::Nipper));
+    on(RIGHT, ObjectName::EGG)->setVisible(Bomb::hasEgg());
     on(RIGHT, ObjectName::BIRD)->setVisible(!isComplete(ConditionType::HuntChickenCried));
 
     // The capsule machine, the hot plate and the stick box.
