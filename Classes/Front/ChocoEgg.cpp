@@ -4,7 +4,8 @@
 #include "Front/ChocoEggInput2.h"
 
 bool ChocoEgg::isBroken() {
-    return isComplete(byScenario(ConditionType::ChocoEggOpened, ConditionType::HuntChocoEggOpened));
+    return (isComplete(ConditionType::ChocoEggOpened) && !isBearHunt()) ||
+           isComplete(ConditionType::HuntChocoEggOpened);
 }
 
 bool ChocoEgg::showsStone() {

@@ -5,7 +5,7 @@
 #include "Front/GiraffeHead.h"
 #include "Front/WaferDoor.h"
 
-bool Giraffe::isApplePlaced() { return isUsed(byScenario(ItemType::Apple, ItemType::HuntApple)); }
+bool Giraffe::isApplePlaced() { return (isUsed(ItemType::Apple) && !isBearHunt()) || isUsed(ItemType::HuntApple); }
 
 bool Giraffe::init() {
     if (!initCloseUp(LAYER_NAME)) return false;

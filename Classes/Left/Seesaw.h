@@ -12,7 +12,7 @@ inline bool isSprung() { return isComplete(byScenario(ConditionType::BalloonShot
 /// Shows whoever has landed on it: the chocolate man, or in the hunt a bear, until that is taken.
 inline void showRider(Node* postman, Node* bear) {
     postman->setVisible(isSprung() && !isBearHunt());
-    bear->setVisible(isSprung() && isBearHunt() && !isGot(ItemType::BearAtSeesaw));
+    bear->setVisible(isComplete(ConditionType::HuntBalloonShot) && !isGot(ItemType::BearAtSeesaw));
 }
 
 }  // namespace Seesaw

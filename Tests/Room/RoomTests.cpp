@@ -73,15 +73,13 @@ std::vector<std::tuple<std::string, std::string, bool>> whatShouldShow() {
     };
 }
 
-/// Any mixture of progress, except that nothing of the hunt comes before it.
+/// Any mixture of progress, also one that play cannot reach.
 Save randomSave(std::mt19937& dice) {
-    const bool hunt = dice() % 2;
     Save save;
-    if (hunt) save.complete.push_back(ConditionType::GameCleared);
-    for (int id = 2003; id <= (hunt ? 2113 : 2044); ++id) {
+    for (int id = 2002; id <= 2113; ++id) {
         if (dice() % 2) save.complete.push_back(ConditionType(id));
     }
-    for (int id = 1001; id <= (hunt ? 1109 : 1027); ++id) {
+    for (int id = 1001; id <= 1109; ++id) {
         if (id == 1042) id = 1101;
         if (id == 1105) continue;  // nine bears would end the game
         if (const auto state = dice() % 3) (state == 1 ? save.held : save.used).push_back(ItemType(id));
