@@ -32,6 +32,9 @@ int main(int count, char** arguments) try {
     GameApplication game;
     host::Desktop(storage, options.language.value_or(host::localeLanguage())).run(game);
     return EXIT_SUCCESS;
+} catch (const host::UsageError& error) {
+    std::cerr << "marzipan-room: " << error.what() << '\n' << USAGE;
+    return host::EXIT_USAGE;
 } catch (const std::exception& error) {
     std::cerr << "marzipan-room: " << error.what() << '\n';
     return EXIT_FAILURE;

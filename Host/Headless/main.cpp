@@ -22,6 +22,9 @@ int main(int count, char** arguments) try {
     if (!headless.launch(game)) throw std::runtime_error("the game did not start");
     for (std::string line; std::getline(std::cin, line);) std::cout << host::drive(headless, line) << std::endl;
     return EXIT_SUCCESS;
+} catch (const host::UsageError& error) {
+    std::cerr << "drive: " << error.what() << '\n' << host::DRIVE_USAGE;
+    return host::EXIT_USAGE;
 } catch (const std::exception& error) {
     std::cerr << "drive: " << error.what() << '\n';
     return EXIT_FAILURE;

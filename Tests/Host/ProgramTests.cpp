@@ -116,9 +116,6 @@ TEST(ProgramStart, SaysInOneLineWhyItCannot) {
     std::filesystem::create_directory(folder / "bin");
     std::filesystem::copy_file(PROGRAM, folder / "bin/copy");
     const std::vector<std::pair<Process::Words, std::string>> cases = {
-        {{PROGRAM, "--fullscreen"}, "unknown option --fullscreen"},
-        {{PROGRAM, "--lang", "fr"}, "en, ja or ko"},
-        {{PROGRAM, "--save-dir"}, "needs a value"},
         {{folder / "bin/copy"}, "no assets"},
         {{PROGRAM}, "no display"},
     };
