@@ -6,3 +6,8 @@ bool KitKat::init() {
     using enum ConditionType;
     return initBox<KitKatInput>(LAYER_NAME, {.item = ItemType::Rod, .solved = BarBoxSolved, .opened = BarBoxOpened});
 }
+
+void KitKat::loadLayer() {
+    LockedBox::loadLayer();
+    KitKatInput::showOn(widget(ObjectName::INPUT));
+}

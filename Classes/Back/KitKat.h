@@ -9,4 +9,5 @@ public:
 
     static KitKat* create() { return make<KitKat>(); }
     bool init() override;
+    void loadLayer() override;
 };

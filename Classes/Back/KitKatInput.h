@@ -10,7 +10,14 @@ public:
     static inline const Values CORRECT_BAR_LIST{3, 1, 2, 2, 3, 1};
     static inline Values currentBarList = DEFAULT_BAR_LIST;
 
+    /// Where the white bear's views draw the box's columns.
+    static constexpr auto BARS = "bars";
+
     static KitKatInput* create() { return make<KitKatInput>(); }
+    /// Sets another view's copy of the columns, named "1" to "6" under `bars`.
+    static void showOn(Node* bars) {
+        showLevels(bars, valuesShown(ConditionType::BarBoxSolved, currentBarList, CORRECT_BAR_LIST));
+    }
     bool init() override {
         return initLock(LAYER_NAME, currentBarList, CORRECT_BAR_LIST, {.target = ConditionType::BarBoxSolved});
     }

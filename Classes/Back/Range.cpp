@@ -12,6 +12,5 @@ bool Range::init() {
 
 void Range::loadLayer() {
     LockedBox::loadLayer();
-    widget(ObjectName::BUTTON)->setVisible(isUsed(ItemType::Dial));
-    widget(ObjectName::CLEAR)->setVisible(isUnlocked());  // the dials as they were set
+    RangeInput::showOn(widget(RangeInput::DIALS));
 }

@@ -18,6 +18,11 @@ bool RangeInput::init() {
     return show();
 }
 
+void RangeInput::showOn(Node* dials) {
+    showLevels(dials, valuesShown(ConditionType::OvenSolved, currentBarList, CORRECT_BAR_LIST));
+    dials->child(std::to_string(LOOSE_DIAL + 1))->setVisible(isUsed(ItemType::Dial));
+}
+
 void RangeInput::press(int index) {
     if (control(index)->getOpacity() == 255) {
         LevelLock::press(index);

@@ -11,8 +11,13 @@ public:
     static inline const Values CORRECT_BAR_LIST{2, 3, 1, 2, 3};
     static inline Values currentBarList = DEFAULT_BAR_LIST;
 
+    /// Where the views of the oven draw its dials.
+    static constexpr auto DIALS = "dials";
+
     static RangeInput* create() { return make<RangeInput>(); }
     bool init() override;
+    /// Sets another view's copy of the dials, named "1" to "5" under `dials`. The last shows once it is fitted.
+    static void showOn(Node* dials);
 
 private:
     void press(int index) override;

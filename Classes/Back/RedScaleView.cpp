@@ -2,6 +2,7 @@
 
 #include "Back/Chess.h"
 #include "Back/Range.h"
+#include "Back/RangeInput.h"
 #include "Back/RedScale.h"
 #include "Front/Mannequin.h"
 
@@ -18,7 +19,7 @@ bool RedScaleView::init() {
 
 void RedScaleView::loadLayer() {
     setDrawn(widget(ObjectName::ITEM), !isGot(ItemType::Flower));
-    widget(ObjectName::BUTTON)->setVisible(isUsed(ItemType::Dial));
+    RangeInput::showOn(widget(RangeInput::DIALS));
     for (const int outfit : {1, 2}) widget(ObjectName::ESCAPE, outfit)->setVisible(!isBearHunt());
     widget(ObjectName::ARROW)->setVisible(isBearHunt() && !isGot(ItemType::HuntRedScaleArrow));
 }

@@ -1,6 +1,7 @@
 #include "Back/WhiteBear.h"
 
 #include "Back/KitKat.h"
+#include "Back/KitKatInput.h"
 #include "Back/Wheel.h"
 
 bool WhiteBear::init() {
@@ -16,6 +17,7 @@ void WhiteBear::loadLayer() {
     setDrawn(widget(ObjectName::POT), fed);
     setDrawn(widget(ObjectName::BEAR), isBearHunt() && !fed);
     if (!isBearHunt() && !fed) blink(widget(ObjectName::ACTION_), 0.2f);
+    KitKatInput::showOn(widget(KitKatInput::BARS));
 }
 
 void WhiteBear::pour(ItemType honey) {

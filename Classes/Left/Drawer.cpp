@@ -54,18 +54,15 @@ void Drawer::loadLayer() {
 
 void Drawer::showLocks() {
     using enum ConditionType;
-    const auto& colors =
-        isComplete(TopDrawerSolved) ? DrawerTopInput::CORRECT_COLOR_TYPES : DrawerTopInput::currentColorTypes;
-    for (int index = 0; index < int(colors.size()); ++index)
-        widget(ObjectName::OBJ, index + 1)->setColor(DrawerTopInput::getColor(colors[index]));
+    DrawerTopInput::showOn(front(), ObjectName::OBJ);
 
-    const auto& digits =
-        isComplete(CenterDrawerSolved) ? DrawerCenterInput::CORRECT_PASSWORDS : DrawerCenterInput::currentPasswords;
+    const auto& digits = DrawerCenterInput::valuesShown(CenterDrawerSolved, DrawerCenterInput::currentPasswords,
+                                                        DrawerCenterInput::CORRECT_PASSWORDS);
     for (int index = 0; index < int(digits.size()); ++index)
         widget<Label>(ObjectName::LABEL, index + 1)->setString(std::to_string(digits[index]));
 
-    const auto& shapes =
-        isComplete(BottomDrawerSolved) ? DrawerBottomInput::CORRECT_FILENAMES : DrawerBottomInput::currentFileNames;
+    const auto& shapes = DrawerBottomInput::valuesShown(BottomDrawerSolved, DrawerBottomInput::currentFileNames,
+                                                        DrawerBottomInput::CORRECT_FILENAMES);
     for (int index = 0; index < int(shapes.size()); ++index)
         widget(ObjectName::IMAGE, index + 1)->setTexture(DrawerBottomInput::getFileName(shapes[index]));
 }

@@ -25,6 +25,15 @@ public:
         return TINTS[int(type)];
     }
 
+    /// Where the views of the cabinet from further away draw the macarons.
+    static constexpr auto SWATCHES = "swatches";
+    /// Tints the copy of the macarons in another view: the children of `swatches` named `stem` and "1" to "6".
+    static void showOn(Node* swatches, const std::string& stem = "") {
+        const Values& shown = valuesShown(ConditionType::TopDrawerSolved, currentColorTypes, CORRECT_COLOR_TYPES);
+        for (int index = 0; index < int(shown.size()); ++index)
+            swatches->child(stem + std::to_string(index + 1))->setColor(getColor(shown[index]));
+    }
+
 private:
     Values cycle(int) const override { return {WHITE, PINK, BROWN}; }
 

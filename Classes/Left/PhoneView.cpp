@@ -2,6 +2,7 @@
 
 #include "Left/Drawer.h"
 #include "Left/DrawerChocolate.h"
+#include "Left/DrawerTopInput.h"
 #include "Left/Elephant.h"
 #include "Left/PaintCan.h"
 #include "Left/Phone.h"
@@ -24,4 +25,5 @@ void PhoneView::loadLayer() {
     setDrawn(widget(ObjectName::DISPLAY), isComplete(ConditionType::PhoneUnlocked));
     setDrawn(widget(ObjectName::OBJ), !isBearHunt());
     widget(ObjectName::ESCAPE)->setVisible(isBearHunt());
+    DrawerTopInput::showOn(widget(DrawerTopInput::SWATCHES));
 }

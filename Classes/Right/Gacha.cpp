@@ -25,9 +25,7 @@ void Gacha::loadLayer() {
     widget(ObjectName::GACHA, DROPPED)->setVisible(dropped && !isGot(ItemType::Capsule));
     widget(ObjectName::WISH)->setVisible(!isUsed(ItemType::Dough));
     followUp(solved, ConditionType::CapsuleDispensed, [this] { open(); });
-
-    const auto& cells = solved ? GachaInput::CORRECT_COLOR : GachaInput::currentColor;
-    for (int i = 0; i < int(cells.size()); ++i) widget(i + 1)->setColor(GachaInput::colorOf(cells[i]));
+    GachaInput::showOn(front());
 }
 
 void Gacha::open() {

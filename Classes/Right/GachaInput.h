@@ -20,7 +20,16 @@ public:
                          .hideSeconds = 3});
     }
 
+    /// Where the machine's views from further away draw the cells.
+    static constexpr auto CELLS = "cells";
+
     static Color colorOf(int cell) { return cell == BLACK ? Color::BLACK : Color::WHITE; }
+    /// Tints another view's copy of the cells, named "1" to "9" under `cells`.
+    static void showOn(Node* cells) {
+        const Values& shown = valuesShown(ConditionType::GachaSolved, currentColor, CORRECT_COLOR);
+        for (int index = 0; index < int(shown.size()); ++index)
+            cells->child(std::to_string(index + 1))->setColor(colorOf(shown[index]));
+    }
 
 private:
     Values cycle(int) const override { return {WHITE, BLACK}; }

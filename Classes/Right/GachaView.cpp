@@ -1,6 +1,7 @@
 #include "Right/GachaView.h"
 
 #include "Right/Gacha.h"
+#include "Right/GachaInput.h"
 #include "Right/HotPlate.h"
 #include "Right/StickBox.h"
 
@@ -19,4 +20,5 @@ void GachaView::loadLayer() {
     widget(ObjectName::WISH)->setVisible(!isUsed(ItemType::Dough));
     widget(ObjectName::BUTTON)->setVisible(isBearHunt());
     setDrawn(widget(ObjectName::CLOSE), !isGot(StickBox::cane()));
+    GachaInput::showOn(widget(GachaInput::CELLS));
 }

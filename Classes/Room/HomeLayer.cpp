@@ -1,6 +1,8 @@
 #include "Room/HomeLayer.h"
 
 #include "Back/HatGiraffe.h"
+#include "Back/KitKatInput.h"
+#include "Back/RangeInput.h"
 #include "Back/RedScaleView.h"
 #include "Back/WhiteBear.h"
 #include "Front/ChocoEgg.h"
@@ -9,12 +11,14 @@
 #include "Front/Table.h"
 #include "Front/WaferDoor.h"
 #include "Left/Door.h"
+#include "Left/DrawerTopInput.h"
 #include "Left/Flamingo.h"
 #include "Left/PhoneView.h"
 #include "Left/PostView.h"
 #include "Left/Seesaw.h"
 #include "Right/BlueScaleView.h"
 #include "Right/Bomb.h"
+#include "Right/GachaInput.h"
 #include "Right/GachaView.h"
 #include "Right/StickBox.h"
 #include "Right/TvRedBox.h"
@@ -128,6 +132,7 @@ void HomeLayer::loadRightObjects() {
     // The capsule machine, the hot plate and the stick box.
     on(RIGHT, ObjectName::GACHA, "1")->setVisible(!isComplete(ConditionType::GachaSolved));
     on(RIGHT, ObjectName::GACHA, "2")->setVisible(isComplete(ConditionType::GachaSolved) && !isGot(ItemType::Capsule));
+    GachaInput::showOn(on(RIGHT, GachaInput::CELLS));
     on(RIGHT, ObjectName::WISH)->setVisible(!isUsed(ItemType::Dough));
     on(RIGHT, "cane")->setVisible(!isGot(StickBox::cane()));
 
@@ -159,10 +164,11 @@ void HomeLayer::loadBackObjects() {
     on(BACK, ObjectName::POT)->setVisible(isUsed(ItemType::Honey));
     on(BACK, ObjectName::BEAR, ObjectName::BEAR)->setVisible(wantsMoreHoney);
     if (!isUsed(ItemType::Honey) || wantsMoreHoney) blink(on(BACK, ObjectName::ACTION_), 0.2f);
+    KitKatInput::showOn(on(BACK, KitKatInput::BARS));
 
     // The oven and the mannequins.
     on(BACK, ObjectName::CLOSE)->setVisible(!isGot(ItemType::Flower));
-    on(BACK, ObjectName::BUTTON)->setVisible(isUsed(ItemType::Dial));
+    RangeInput::showOn(on(BACK, RangeInput::DIALS));
     on(BACK, ObjectName::ESCAPE, "1")->setVisible(!hunt);
     on(BACK, ObjectName::ESCAPE, "2")->setVisible(!hunt);
     on(BACK, ObjectName::ARROW)->setVisible(hunt && !isGot(ItemType::HuntRedScaleArrow));
@@ -196,6 +202,7 @@ void HomeLayer::loadLeftObjects() {
     on(LEFT, ObjectName::PHONE)->setVisible(isUsed(ItemType::Phone));
     on(LEFT, ObjectName::DISPLAY)->setVisible(isComplete(ConditionType::PhoneUnlocked));
     on(LEFT, ObjectName::PAINT)->setVisible(hunt);
+    DrawerTopInput::showOn(on(LEFT, DrawerTopInput::SWATCHES));
 
     // The flamingo, who dances once the heart is mended.
     const bool mended = isUsed(ItemType::Glue);

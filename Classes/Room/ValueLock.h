@@ -12,6 +12,12 @@ class ValueLock : public CodeLock {
 public:
     using Values = std::vector<Value>;
 
+    /// What every view of the lock shows: the values entered so far, and the answer once it is solved. The walls
+    /// and the close-ups of the locked thing draw these on copies of the controls.
+    static const Values& valuesShown(ConditionType solved, const Values& currentValues, const Values& correctValues) {
+        return isComplete(solved) ? correctValues : currentValues;
+    }
+
 protected:
     /// Both tables have an entry for each control.
     bool initLock(const std::string& layerName, Values& currentValues, const Values& correctValues, Rules rules) {

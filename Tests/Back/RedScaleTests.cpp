@@ -24,7 +24,7 @@ using TheOven = GameTest;
 
 TEST_F(TheOven, NeedsItsFifthDialAndThenGivesTheFlower) {
     player.start({.complete = {WaferDoorSolved}, .held = {Dial, Key}, .used = {Screwdriver}});
-    EXPECT_FALSE(player.open(Wall::Back, {"left", "item"}).canTap("open") || player.sees("button"));
+    EXPECT_FALSE(player.open(Wall::Back, {"left", "item"}).canTap("open") || player.sees("dials/5"));
     player.tap("input").dial({1, 2, 0, 1, 2}).use(Key, "5").wait(1);
     EXPECT_FALSE(isComplete(OvenSolved) || player.sees("5"));
 
@@ -37,7 +37,7 @@ TEST_F(TheOven, NeedsItsFifthDialAndThenGivesTheFlower) {
 
     EXPECT_FALSE(player.tap("open").take("item").tap("open").sees("close"));
     EXPECT_THAT(player.items(), ElementsAre(Key, Flower));
-    EXPECT_TRUE(player.back().sees("button"));
+    EXPECT_TRUE(player.back().sees("dials/5"));
     EXPECT_FALSE(player.sees("item"));
     EXPECT_EQ(player.tap("item").topView(), "Range");
 }
