@@ -27,8 +27,11 @@ void openLink(const std::string& url) {
 Desktop::Desktop(Storage& storage, Language language)
     : chosenLanguage(language), window(language), mixer(storage), director({window, mixer, storage, *this, methods}) {
     offerHostMethods();
-    // SDL turns SIGTERM and SIGINT into a request to quit. Closing the terminal should save too.
-    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+    // SDL turns SIGTERM and SIGINT into a request to quit. Closing the terminal should save too, unless the game was
+    // started to outlive its terminal, as nohup does by ignoring the hang-up.
+    if (struct sigaction hangUp{}; sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) {
+        std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+    }
 }
 
 // A desktop has no vibrator, so that method is left out.

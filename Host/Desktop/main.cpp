@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 
 #include "Desktop.h"
@@ -18,6 +19,8 @@ The Marzipan Room, a room-escape game. Click or tap whatever looks interesting.
 )";
 
 int main(int count, char** arguments) try {
+    // A log or an answer that nobody reads any more is lost, and play goes on.
+    std::signal(SIGPIPE, SIG_IGN);
     const auto options =
         host::CommandLine::parse({arguments + 1, arguments + count}, {"--lang", "--save-dir", "--verbose", "--help"});
     if (options.help) {

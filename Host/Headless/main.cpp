@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 
 #include "Drive.h"
@@ -6,6 +7,8 @@
 #include "Host/Shared/CommandLine.h"
 
 int main(int count, char** arguments) try {
+    // A log or an answer that nobody reads any more is lost, and play goes on.
+    std::signal(SIGPIPE, SIG_IGN);
     const auto options = host::CommandLine::parse({arguments + 1, arguments + count},
                                                   {"--save-dir", "--lang", "--seed", "--verbose", "--help"});
     if (options.help) {

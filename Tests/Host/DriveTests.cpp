@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "Engine/Audio.h"
@@ -95,4 +97,16 @@ TEST(DriveProgram, RunsTheGameAndAnswersLineForLine) {
     EXPECT_EQ(drive.errors(), "");
     EXPECT_THAT(drive.output(), testing::MatchesRegex("\\{}\n\\{}\n[^\n]*\"TitleScene\"[^\n]*\n"));
     EXPECT_THAT(folder.read("the title.png"), testing::StartsWith("\x89PNG"));
+}
+
+TEST(DriveProgram, PlaysOnWhenNobodyReadsItsAnswersOrItsLog) {
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        SCOPED_TRACE(stream);
+        const TempFolder folder;
+        const BrokenPipe pipe;
+        Process drive(pipe.feeding({stream}, {BIN_DIR "/drive", "--verbose"}), {"DISPLAY"},
+                      "wait 1\ntree\nshot " + (folder / "after.png").string());
+        EXPECT_EQ(drive.finish(), 0);
+        EXPECT_THAT(folder.read("after.png"), testing::StartsWith("\x89PNG"));
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <csignal>
 #include <nlohmann/json.hpp>
@@ -95,7 +97,7 @@ struct Program : testing::Test {
     static std::string words(Vec2 pair) { return std::to_string(int(pair.x)) + ' ' + std::to_string(int(pair.y)); }
 
     TempFolder folder;
-    const Process::Words command{PROGRAM, "--verbose", "--lang", "en", "--save-dir", folder / "saves"};
+    Process::Words command{PROGRAM, "--verbose", "--lang", "en", "--save-dir", folder / "saves"};
     VirtualDisplay display{1000, 900};
     std::optional<Process> game;
     std::string renderDriver = "SDL_RENDER_DRIVER", window;
@@ -201,4 +203,40 @@ TEST_F(Program, SavesAndFallsSilentWhileMinimised) {
 
     display.xdotool("windowunmap --sync " + window);
     quit();
+}
+
+TEST_F(Program, SavesAndEndsOnAHangUp) {
+    start();
+    EXPECT_EQ(folder.read("saves/Condition.csv"), "");
+    EXPECT_EQ(game->end(SIGHUP), 0);
+    EXPECT_NE(folder.read("saves/Condition.csv"), "");
+}
+
+TEST_F(Program, OutlivesItsTerminalWhenStartedToDoSo) {
+    command.insert(command.begin(), "nohup");
+    start();
+    kill(game->id(), SIGHUP);
+    display.xdotool("windowunmap " + window);
+    EXPECT_TRUE(game->says("minimised"));
+    display.xdotool("windowmap " + window);
+    EXPECT_TRUE(game->says("back in the foreground"));
+    quit();
+}
+
+TEST_F(Program, PlaysOnWhenNobodyReadsItsLog) {
+    const BrokenPipe log;
+    game.emplace(log.feeding({STDERR_FILENO}, command),
+                 Process::Words{"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    const auto findWindow = [&] {
+        try {
+            window = std::to_string(std::stol(display.xdotool("search --onlyvisible --name Marzipan")));
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(eventually(findWindow));
+    display.xdotool("windowunmap " + window);
+    EXPECT_TRUE(eventually([&] { return !folder.read("saves/Condition.csv").empty(); }));
+    EXPECT_EQ(game->end(SIGTERM), 0);
 }

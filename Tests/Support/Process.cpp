@@ -42,6 +42,23 @@ bool eventually(const std::function<bool()>& holds, double seconds) {
     return true;
 }
 
+BrokenPipe::BrokenPipe() {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+    close(ends[0]);
+    writeEnd = ends[1];
+}
+
+BrokenPipe::~BrokenPipe() { close(writeEnd); }
+
+// The shell hands the pipe, which the program inherits, to the streams, and then becomes the program.
+Process::Words BrokenPipe::feeding(std::initializer_list<int> streams, Process::Words program) const {
+    std::string script = "exec \"$0\" \"$@\"";
+    for (const int stream : streams) script += ' ' + std::to_string(stream) + ">&" + std::to_string(writeEnd);
+    program.insert(program.begin(), {"sh", "-c", script});
+    return program;
+}
+
 Process::Process(Words command, Words settings, const std::string& input) {
     files.write("input", input);
     posix_spawn_file_actions_t streams;

@@ -12,6 +12,23 @@
 /// Asks again and again. False if it has not come true in a time that even a crowded machine should not need.
 bool eventually(const std::function<bool()>& holds, double seconds = 60);
 
+/// A pipe whose reader has gone, as when the program that read a log has ended. Writing into it fails, and raises
+/// SIGPIPE in a writer that does not ignore that.
+class BrokenPipe {
+public:
+    BrokenPipe();
+    BrokenPipe(const BrokenPipe&) = delete;
+    BrokenPipe& operator=(const BrokenPipe&) = delete;
+    ~BrokenPipe();
+
+    /// The command that runs `program` with those of its standard streams (1 for output, 2 for errors) going into the
+    /// pipe.
+    std::vector<std::string> feeding(std::initializer_list<int> streams, std::vector<std::string> program) const;
+
+private:
+    int writeEnd;
+};
+
 class Process {
 public:
     using Words = std::vector<std::string>;
