@@ -3,6 +3,10 @@
 #include "Front/ChocoEggInput.h"
 #include "Front/ChocoEggInput2.h"
 
+bool ChocoEgg::isSolved() {
+    return isComplete(byScenario(ConditionType::ChocoEggSolved, ConditionType::HuntChocoEggSolved));
+}
+
 bool ChocoEgg::isBroken() {
     return (isComplete(ConditionType::ChocoEggOpened) && !isBearHunt()) ||
            isComplete(ConditionType::HuntChocoEggOpened);
@@ -13,19 +17,23 @@ bool ChocoEgg::showsStone() {
            (isComplete(ConditionType::HuntChocoEggOpened) && !isGot(ItemType::HuntMagicStone));
 }
 
+void ChocoEgg::showLock(Node* lock) {
+    lock->setVisible(!isSolved());
+    lock->child(ObjectName::ESCAPE)->setVisible(isBearHunt());
+}
+
 bool ChocoEgg::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
     isBearHunt() ? leadsTo<ChocoEggInput2>(widget(ObjectName::INPUT))
                  : leadsTo<ChocoEggInput>(widget(ObjectName::INPUT));
-    widget(ObjectName::INPUT)->child(ObjectName::ESCAPE)->setVisible(isBearHunt());
     setItemEvent(byScenario(ItemType::MagicStone, ItemType::HuntMagicStone), widget(ObjectName::ITEM));
     return show();
 }
 
 void ChocoEgg::loadLayer() {
-    const bool solved = isComplete(byScenario(ConditionType::ChocoEggSolved, ConditionType::HuntChocoEggSolved));
+    const bool solved = isSolved();
     setDrawn(widget(ObjectName::BREAK), isBroken());
-    widget(ObjectName::INPUT)->setVisible(!solved);
+    showLock(widget(ObjectName::INPUT));
     widget(ObjectName::ITEM)->setVisible(showsStone());
     followUp(solved, byScenario(ConditionType::ChocoEggOpened, ConditionType::HuntChocoEggOpened), [this] { open(); });
 

@@ -12,8 +12,11 @@ public:
     void loadLayer() override;
 
     // For the table and the room, which show the egg too.
+    static bool isSolved();
     static bool isBroken();
     static bool showsStone();
+    /// The lock on the stand, with the emblem of this scenario's lock, stays until that lock is solved.
+    static void showLock(Node* lock);
 
 private:
     void open();

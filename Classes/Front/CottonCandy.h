@@ -9,4 +9,6 @@ public:
 
     static CottonCandy* create() { return make<CottonCandy>(); }
     bool init() override;
+
+    static bool isSolved() { return isComplete(ConditionType::CottonCandySolved); }
 };

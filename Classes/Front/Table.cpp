@@ -24,6 +24,8 @@ void Table::loadLayer() {
     widget(2)->setVisible(isUsed(ItemType::Mould));
     setDrawn(widget(ObjectName::BREAK), ChocoEgg::isBroken());
     widget(ObjectName::ITEM)->setVisible(ChocoEgg::showsStone());
+    ChocoEgg::showLock(widget("padlock"));
+    widget("keys")->setVisible(!CottonCandy::isSolved());
     widget(ObjectName::ESCAPE)->setVisible(isBearHunt());
     widget(ObjectName::IMAGE)->setVisible(!isBearHunt());
     widget(ObjectName::SWEATER)->setVisible(!isBearHunt());

@@ -19,6 +19,7 @@ void WaferDoor::loadLayer() {
     widget(ObjectName::INPUT)->setVisible(!solved);
     widget(ObjectName::OPEN)->setVisible(solved);
     setDrawn(widget(ObjectName::BOARD), !isUsed(ItemType::Screwdriver));
+    WitchRoom::showWitch(widget(ObjectName::OPEN)->child(ObjectName::WITCH));
     followUp(solved, ConditionType::WaferDoorOpened, [this] { creakOpen(widget(ObjectName::OPEN)); });
 }
 

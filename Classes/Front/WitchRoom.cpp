@@ -10,6 +10,11 @@ bool isWitchHome() { return isUsed(byScenario(ItemType::Umbrella, ItemType::Hunt
 
 }  // namespace
 
+void WitchRoom::showWitch(Node* witch) {
+    witch->setVisible(isWitchHome());
+    witch->child(ObjectName::OBJ)->setVisible(isUsed(byScenario(ItemType::Cane, ItemType::HuntCane)));
+}
+
 bool WitchRoom::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
     leadsTo<WitchRoomFlask>(widget(ObjectName::OBJ));

@@ -10,4 +10,7 @@ public:
     static WitchRoom* create() { return make<WitchRoom>(); }
     bool init() override;
     void loadLayer() override;
+
+    /// For the doorway, which shows her at her pot once she is home, with her cane once she has this scenario's.
+    static void showWitch(Node* witch);
 };

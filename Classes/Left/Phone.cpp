@@ -16,6 +16,7 @@ void Phone::loadLayer() {
     setDrawn(widget(ObjectName::PHONE), placed);
     setDrawn(widget(ObjectName::BLOCK), placed && !unlocked);
     setDrawn(widget(ObjectName::DISPLAY), unlocked);
+    SmartPhoneLayer::showStoreApp(widget(ObjectName::DISPLAY));
 }
 
 void Phone::addPhone() {

@@ -6,6 +6,7 @@
 #include "Left/Elephant.h"
 #include "Left/PaintCan.h"
 #include "Left/Phone.h"
+#include "Phone/SmartPhoneLayer.h"
 
 bool PhoneView::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
@@ -23,6 +24,7 @@ void PhoneView::loadLayer() {
     widget(ObjectName::BEAR)->setVisible(Elephant::hasBear());
     setDrawn(widget(ObjectName::PHONE), isUsed(ItemType::Phone));
     setDrawn(widget(ObjectName::DISPLAY), isComplete(ConditionType::PhoneUnlocked));
+    SmartPhoneLayer::showStoreApp(widget(ObjectName::DISPLAY));
     setDrawn(widget(ObjectName::OBJ), !isBearHunt());
     widget(ObjectName::ESCAPE)->setVisible(isBearHunt());
     DrawerTopInput::showOn(widget(DrawerTopInput::SWATCHES));

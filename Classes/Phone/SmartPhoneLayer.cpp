@@ -12,6 +12,9 @@ namespace {
 constexpr uint8_t DIMMED = 128;
 constexpr float ABOVE_THE_VIEW = 836;
 constexpr auto PERCENT_LABEL = "%";
+/// The number of the icon of the app that comes from the store.
+constexpr int STORE_APP = 3;
+constexpr auto STORE_FACE = "store", GAME_FACE = "game";
 
 Color grey(uint8_t level) { return {level, level, level}; }
 
@@ -20,15 +23,27 @@ void setBrightness(Node* icon, uint8_t level) {
     icon->setOpacity(level);
 }
 
+void showFace(Node* icon, bool installed) {
+    icon->child(STORE_FACE)->setVisible(!installed);
+    icon->child(GAME_FACE)->setVisible(installed);
+}
+
 Widget* titleOf(Widget* icon) { return icon->child<Widget>(ObjectName::LABEL); }
 
 }  // namespace
+
+void SmartPhoneLayer::showStoreApp(Node* screen) {
+    Node* icon = screen->child(ObjectName::ICON + std::to_string(STORE_APP));
+    const bool installed = isComplete(ConditionType::StoreAppInstalled);
+    setBrightness(icon, installed ? 255 : DIMMED);
+    showFace(icon, installed);
+}
 
 bool SmartPhoneLayer::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
     if (!isComplete(ConditionType::PhoneUnlocked)) addChild(lock = PassCodeDisplay::create());
     balloonIcon = widget(ObjectName::ICON, 2);
-    tileIcon = widget(ObjectName::ICON, 3);
+    tileIcon = widget(ObjectName::ICON, STORE_APP);
     if (currentLanguage() != Language::Japanese) localize();
     setupIcons();
     return show();
@@ -50,13 +65,13 @@ void SmartPhoneLayer::setupIcons() {
 }
 
 void SmartPhoneLayer::loadLayer() {
-    const bool installed = isComplete(ConditionType::StoreAppInstalled);
     widget(ObjectName::OBJ)->setPositionY(ABOVE_THE_VIEW);
     balloonIcon->setTouchEnabled(!isComplete(ConditionType::BalloonGameWon) || isBearHunt());
     tileIcon->setTouchEnabled(!isComplete(ConditionType::TileGameWon) || isBearHunt());
-    setBrightness(tileIcon, installed ? 255 : DIMMED);
+    // The bag stays until the installation lights the icon up.
+    showStoreApp(front());
 
-    if (isComplete(ConditionType::StoreSolved) && !installed) {
+    if (isComplete(ConditionType::StoreSolved) && !isComplete(ConditionType::StoreAppInstalled)) {
         complete(ConditionType::StoreAppInstalled);
         startInstall();
     }
@@ -84,6 +99,7 @@ void SmartPhoneLayer::showProgress() {
 
 void SmartPhoneLayer::lightUpIcon() {
     widget<Node>(ObjectName::GAUGE)->setVisible(false);
+    showFace(tileIcon, true);
     for (int step = 0; DIMMED + step <= 255; ++step) {
         run(after(0.01f * float(step), [this, step] {
             setBrightness(tileIcon, uint8_t(DIMMED + step));

@@ -16,6 +16,10 @@ public:
     void touchMoved(Vec2 location) override;
     void touchEnded(Vec2 location) override;
 
+    /// The second app, "icon3" on `screen`, as every view of the phone shows it: the store's bag, dimmed, until the
+    /// tile game is installed. The icon has the faces "store" and "game".
+    static void showStoreApp(Node* screen);
+
 private:
     void localize();
     void setupIcons();

@@ -21,4 +21,5 @@ void GachaView::loadLayer() {
     widget(ObjectName::BUTTON)->setVisible(isBearHunt());
     setDrawn(widget(ObjectName::CLOSE), !isGot(StickBox::cane()));
     GachaInput::showOn(widget(GachaInput::CELLS));
+    StickBox::showLid(widget(ObjectName::OPEN));
 }

@@ -12,4 +12,8 @@ public:
     void loadLayer() override;
 
     static ItemType cane() { return byScenario(ItemType::Cane, ItemType::HuntCane); }
+    static bool isSolved();
+    /// From the corner and the wall the lid stands raised once the lock is solved, though the box's own view opens
+    /// shut at each visit.
+    static void showLid(Node* raised);
 };

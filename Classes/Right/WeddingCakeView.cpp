@@ -4,6 +4,12 @@
 #include "Right/WeddingCake.h"
 #include "Right/WeddingTnt.h"
 
+void WeddingCakeView::showFromAfar(Node* blast, Node* box) {
+    setDrawn(blast, isComplete(ConditionType::BalloonShot));
+    box->setVisible(isComplete(ConditionType::HuntBalloonShot));
+    WeddingTnt::showFromAfar(box);
+}
+
 bool WeddingCakeView::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
     leadsTo<WeddingCake>(widget(ObjectName::CAKE));

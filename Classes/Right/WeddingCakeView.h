@@ -10,4 +10,8 @@ public:
     static WeddingCakeView* create() { return make<WeddingCakeView>(); }
     bool init() override;
     void loadLayer() override;
+
+    /// For the room's wall and the view through the door at the end: the cake is cracked open once the balloon is
+    /// shot, and the hunt's box stands in it once that balloon is shot too.
+    static void showFromAfar(Node* blast, Node* box);
 };

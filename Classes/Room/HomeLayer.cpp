@@ -6,6 +6,7 @@
 #include "Back/RedScaleView.h"
 #include "Back/WhiteBear.h"
 #include "Front/ChocoEgg.h"
+#include "Front/CottonCandy.h"
 #include "Front/Fondue.h"
 #include "Front/Giraffe.h"
 #include "Front/Table.h"
@@ -16,6 +17,7 @@
 #include "Left/PhoneView.h"
 #include "Left/PostView.h"
 #include "Left/Seesaw.h"
+#include "Phone/SmartPhoneLayer.h"
 #include "Right/BlueScaleView.h"
 #include "Right/Bomb.h"
 #include "Right/GachaInput.h"
@@ -23,7 +25,6 @@
 #include "Right/StickBox.h"
 #include "Right/TvRedBox.h"
 #include "Right/WeddingCakeView.h"
-#include "Right/WeddingTnt.h"
 
 bool HomeLayer::init() {
     if (!ObjectLayer::init(Rect{0, 0, 4 * VIEW_AREA.width, VIEW_AREA.height})) return false;
@@ -95,6 +96,8 @@ void HomeLayer::loadFrontObjects() {
     on(FRONT, "game")->setVisible(isUsed(ItemType::Cookie));
     on(FRONT, ObjectName::BREAK)->setVisible(ChocoEgg::isBroken());
     on(FRONT, ObjectName::EGG)->setVisible(ChocoEgg::showsStone());
+    ChocoEgg::showLock(on(FRONT, "padlock"));
+    on(FRONT, "keys")->setVisible(!CottonCandy::isSolved());
     on(FRONT, ObjectName::ESCAPE)->setVisible(!hunt);
 
     // The wafer door.
@@ -121,10 +124,8 @@ void HomeLayer::loadRightObjects() {
     const bool hunt = isBearHunt();
 
     // The wedding cake and the bomb.
-    setDrawn(on(RIGHT, ObjectName::CAKE), isComplete(ConditionType::BalloonShot));
+    WeddingCakeView::showFromAfar(on(RIGHT, ObjectName::CAKE), on(RIGHT, ObjectName::BOMB));
     on(RIGHT, ObjectName::FRUIT)->setVisible(isComplete(ConditionType::BalloonShot) && !isGot(ItemType::Apple));
-    on(RIGHT, ObjectName::BOMB)->setVisible(isComplete(ConditionType::HuntBalloonShot));
-    WeddingTnt::showFromAfar(on(RIGHT, ObjectName::BOMB));
     on(RIGHT, ObjectName::CABLE)->setVisible(!isUsed(ItemType::Nipper));
     on(RIGHT, ObjectName::EGG)->setVisible(Bomb::hasEgg());
     on(RIGHT, ObjectName::BIRD)->setVisible(!isComplete(ConditionType::HuntChickenCried));
@@ -135,6 +136,7 @@ void HomeLayer::loadRightObjects() {
     GachaInput::showOn(on(RIGHT, GachaInput::CELLS));
     on(RIGHT, ObjectName::WISH)->setVisible(!isUsed(ItemType::Dough));
     on(RIGHT, "cane")->setVisible(!isGot(StickBox::cane()));
+    StickBox::showLid(on(RIGHT, ObjectName::OPEN));
 
     // The mannequins and the red box.
     on(RIGHT, ObjectName::SLAB)->setVisible(!hunt);
@@ -201,6 +203,7 @@ void HomeLayer::loadLeftObjects() {
     on(LEFT, ObjectName::BEAR, ObjectName::WINDOW)->setVisible(hunt && !isUsed(ItemType::HuntFlower));
     on(LEFT, ObjectName::PHONE)->setVisible(isUsed(ItemType::Phone));
     on(LEFT, ObjectName::DISPLAY)->setVisible(isComplete(ConditionType::PhoneUnlocked));
+    SmartPhoneLayer::showStoreApp(on(LEFT, ObjectName::DISPLAY));
     on(LEFT, ObjectName::PAINT)->setVisible(hunt);
     DrawerTopInput::showOn(on(LEFT, DrawerTopInput::SWATCHES));
 

@@ -9,6 +9,7 @@
 #include "Manager/DataManager.h"
 #include "Manager/SceneManager.h"
 #include "NativeLauncher.h"
+#include "Right/WeddingCakeView.h"
 #include "Room/Staging.h"
 #include "Room/Story.h"
 #include "Scene/BonusListLayer.h"
@@ -79,6 +80,9 @@ void ClearScene::createButtons() {
     addChild(layout);
     addChild(ResultLayer::create());
     background = layout->child(Names::BACKGROUND);
+    // Before the ending resets the hunt, which would put the cake back as it was.
+    Node* door = background->child(ObjectName::DOOR);
+    WeddingCakeView::showFromAfar(door->child(ObjectName::CAKE), door->child(ObjectName::BOMB));
     endPanel = layout->child<Widget>(allBears ? Names::REVIEW : Names::FRAME);
     caption = layout->child<Widget>(allBears ? Names::GINGER : Names::SENTENCE);
     reviewButton = endPanel->child<Button>(Names::REVIEW);
