@@ -17,6 +17,7 @@ bool WaferDoor::init() {
 void WaferDoor::loadLayer() {
     const bool solved = isComplete(ConditionType::WaferDoorSolved);
     widget(ObjectName::INPUT)->setVisible(!solved);
+    WaferDoorInput::showOn(widget(ObjectName::INPUT));
     widget(ObjectName::OPEN)->setVisible(solved);
     setDrawn(widget(ObjectName::BOARD), !isUsed(ItemType::Screwdriver));
     WitchRoom::showWitch(widget(ObjectName::OPEN)->child(ObjectName::WITCH));
