@@ -27,7 +27,7 @@ bool Concent::init() {
     widget(ObjectName::INPUT)->child(ObjectName::ESCAPE)->setVisible(isBearHunt());
     widget(ObjectName::OBJ)->child(ObjectName::ITEM)->setVisible(!isGot(ItemType::HuntUmbrella));
     setDrawn(widget(ObjectName::CHOCOLATE), connected);
-    showLetters();
+    ConcentInput::showOn(front());
 
     leadsTo<ConcentInput>(widget(ObjectName::OPEN));
     setWidgetEvent(front(), [this] { unplug(); });
@@ -37,19 +37,13 @@ bool Concent::init() {
 }
 
 void Concent::loadLayer() {
-    showLetters();
+    ConcentInput::showOn(front());
     if (!isComplete(ConditionType::OutletSolved)) return;
     widget(ObjectName::OPEN)->setTouchEnabled(false);
     run(after(1, [this] {
         setDrawn(widget(ObjectName::OPEN), true);
         playEffect(Sound::DOOR_CLOSE_LIGHT);
     }));
-}
-
-void Concent::showLetters() {
-    const auto& letters =
-        isComplete(ConditionType::OutletSolved) ? ConcentInput::CORRECT_PASSWORDS : ConcentInput::currentPassword;
-    for (int i = 0; i < int(letters.size()); ++i) widget<Label>(i + 1)->setString(letters[i]);
 }
 
 void Concent::touch(Vec2 location) {

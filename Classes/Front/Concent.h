@@ -15,7 +15,6 @@ public:
     void touchMoved(Vec2 location) override { touch(location); }
 
 private:
-    void showLetters();
     void setupCable();
     bool canInput() const;
     void connect();

@@ -2,6 +2,7 @@
 
 #include "Front/Cake.h"
 #include "Front/Concent.h"
+#include "Front/ConcentInput.h"
 #include "Front/FondueUmbrella.h"
 
 bool Fondue::init() {
@@ -22,4 +23,5 @@ void Fondue::loadLayer() {
     widget(ObjectName::ESCAPE)->setVisible(hardened && isBearHunt());
     widget(ObjectName::ITEM, 2)->setVisible(hardened && !isGot(ItemType::HuntUmbrella));
     widget(ObjectName::CHOCOLATE)->setVisible(hardened);
+    ConcentInput::showOn(widget(ConcentInput::LETTERS));
 }
