@@ -8,7 +8,26 @@ namespace benchmark {
 
 bool Stage::WatchedDisk::write(const std::string& name, const std::string& bytes) {
     written = true;
-    return DiskStorage::write(name, bytes);
+    return timed([&] { return DiskStorage::write(name, bytes); });
+}
+
+bool Stage::WatchedDisk::flush(const std::string& name) {
+    return timed([&] { return DiskStorage::flush(name); });
+}
+
+bool Stage::WatchedDisk::rename(const std::string& from, const std::string& to) {
+    return timed([&] { return DiskStorage::rename(from, to); });
+}
+
+bool Stage::WatchedDisk::remove(const std::string& name) {
+    return timed([&] { return DiskStorage::remove(name); });
+}
+
+bool Stage::WatchedDisk::timed(const std::function<bool()>& change) {
+    const double start = wallMs();
+    const bool done = change();
+    waitedMs += wallMs() - start;
+    return done;
 }
 
 Stage::Stage() {
@@ -40,8 +59,9 @@ void Stage::runFrame(const std::function<void()>& work) {
 
     const std::string view = player.topView();
     const bool opened = view != viewBefore, saved = std::exchange(disk.written, false);
+    const double diskWait = std::exchange(disk.waitedMs, 0);
     if (drawn || saved)
-        recording->frames.push_back({all, main, opened ? view : "", saved, player.scene() != sceneBefore});
+        recording->frames.push_back({all, main, diskWait, opened ? view : "", saved, player.scene() != sceneBefore});
     if (recording->paced) std::this_thread::sleep_until(due);
 }
 

@@ -11,6 +11,8 @@ namespace benchmark {
 /// From the touch, if there was one, until the picture is on the screen.
 struct FrameCost {
     double allThreadsMs, mainThreadMs;
+    /// The wall time that writing, flushing and renaming saved files took. The CPU figures leave most of it out.
+    double diskWaitMs;
     std::string openedView;  ///< empty unless another view came on top
     bool saved, changedScene;
 };
@@ -28,8 +30,15 @@ private:
     struct WatchedDisk : host::DiskStorage {
         using DiskStorage::DiskStorage;
         bool write(const std::string& name, const std::string& bytes) override;
+        bool flush(const std::string& name) override;
+        bool rename(const std::string& from, const std::string& to) override;
+        bool remove(const std::string& name) override;
 
         bool written = false;
+        double waitedMs = 0;
+
+    private:
+        bool timed(const std::function<bool()>& change);
     };
 
     struct Recording {

@@ -25,8 +25,9 @@ double busyFrameMs(const std::vector<FrameCost>& frames) {
 void printOpenings(const std::vector<FrameCost>& frames) {
     constexpr double FRAME_MS = 1000.0 / 60;
     std::map<std::string, double> slowest;
-    std::vector<double> openings, saves, sceneChanges;
-    for (const auto& [allThreadsMs, ms, view, saved, changedScene] : frames) {
+    std::vector<double> openings, saves, diskWaits, sceneChanges;
+    for (const auto& [allThreadsMs, ms, diskWaitMs, view, saved, changedScene] : frames) {
+        if (saved) diskWaits.push_back(diskWaitMs);
         if (changedScene) {
             sceneChanges.push_back(ms);
             continue;
@@ -40,6 +41,8 @@ void printOpenings(const std::vector<FrameCost>& frames) {
         std::printf("| %s: median, slowest | %.1f ms, %.1f ms | | | 16.7 ms |\n", what, quantile(costs, 0.5),
                     quantile(costs, 1));
     }
+    std::printf("| A save's wait for the disk: median, slowest | %.1f ms, %.1f ms | | | |\n", quantile(diskWaits, 0.5),
+                quantile(diskWaits, 1));
     std::printf("| Building the next scene: median, slowest | %.1f ms, %.1f ms | | | |\n", quantile(sceneChanges, 0.5),
                 quantile(sceneChanges, 1));
     std::printf("\nOf %zu views, these took longer than a frame at least once:", slowest.size());
