@@ -5,6 +5,7 @@
 #include "Back/RangeInput.h"
 #include "Back/RedScale.h"
 #include "Front/Mannequin.h"
+#include "Right/Scale.h"
 
 bool RedScaleView::init() {
     using enum Mannequin::MannequinType;
@@ -22,4 +23,5 @@ void RedScaleView::loadLayer() {
     RangeInput::showOn(widget(RangeInput::DIALS));
     for (const int outfit : {1, 2}) widget(ObjectName::ESCAPE, outfit)->setVisible(!isBearHunt());
     widget(ObjectName::ARROW)->setVisible(isBearHunt() && !isGot(ItemType::HuntRedScaleArrow));
+    Scale::showBadge(widget(ObjectName::CLOCK));
 }

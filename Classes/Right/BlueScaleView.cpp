@@ -21,6 +21,7 @@ void BlueScaleView::loadLayer() {
     setDrawn(widget(ObjectName::OBJ), !isGot(TvRedBox::bow()));
     for (const int outfit : {1, 2}) widget(ObjectName::ESCAPE, outfit)->setVisible(!hunt);
     widget(ObjectName::SLAB)->setVisible(!hunt);
+    Scale::showClue(widget(ObjectName::CLOCK));
     widget(ObjectName::BUTTON)->setVisible(hunt);
     widget(ObjectName::ARROW)->setVisible(hunt && !isGot(ItemType::HuntBlueScaleArrow));
 }

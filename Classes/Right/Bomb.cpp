@@ -31,7 +31,8 @@ bool Bomb::init() {
 void Bomb::loadLayer() {
     const bool hunt = isBearHunt(), clockSet = isComplete(ConditionType::HuntClockSet),
                cried = isComplete(ConditionType::HuntChickenCried);
-    showNeedles();
+    showNeedles(widget(ObjectName::SHORT), widget(ObjectName::LONG));
+    widget(ObjectName::ESCAPE)->setVisible(hunt);
     setDrawn(widget(ObjectName::CABLE), !isUsed(ItemType::Nipper));
     widget(ObjectName::CLOCK)->setVisible(hunt && !clockSet);
     widget(ObjectName::FLOWER)->setVisible(clockSet && !isGot(ItemType::HuntFlower));
@@ -59,8 +60,18 @@ void Bomb::showHen(bool onNest) {
     widget(ObjectName::ITEM)->setVisible(!onNest && hasEgg());
 }
 
-void Bomb::showNeedles() {
-    Widget *shortNeedle = widget(ObjectName::SHORT), *longNeedle = widget(ObjectName::LONG);
+void Bomb::showFromAfar(Node* holder) {
+    Node* clock = holder->child(ObjectName::OBJ);
+    showNeedles(clock->child(ObjectName::SHORT), clock->child(ObjectName::LONG));
+    clock->child(ObjectName::ESCAPE)->setVisible(isBearHunt());
+    holder->child(ObjectName::CABLE)->setVisible(!isUsed(ItemType::Nipper));
+    const bool cried = isComplete(ConditionType::HuntChickenCried);
+    holder->child(ObjectName::BIRD)->setVisible(!cried);
+    holder->child(ObjectName::EGG)->setVisible(hasEgg());
+    holder->child(ObjectName::FLOWER)->setVisible(cried && !isGot(ItemType::HuntFlower));
+}
+
+void Bomb::showNeedles(Node* shortNeedle, Node* longNeedle) {
     shortNeedle->setColor(byScenario(Color::BLACK, BombClock::SHORT_NEEDLE_COLOR));
     longNeedle->setColor(byScenario(Color::BLACK, BombClock::LONG_NEEDLE_COLOR));
     if (!isBearHunt()) {

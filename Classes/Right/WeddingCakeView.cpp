@@ -22,9 +22,7 @@ void WeddingCakeView::loadLayer() {
     widget(ObjectName::CAKE)->setTouchEnabled(blownOpen);
     setDrawn(widget(ObjectName::CAKE), !blownOpen);
     widget(ObjectName::FRUIT)->setVisible(blownOpen && !isGot(ItemType::Apple));
-    widget(ObjectName::CABLE)->setVisible(!isUsed(ItemType::Nipper));
     widget(ObjectName::ESCAPE)->setVisible(isComplete(ConditionType::HuntBalloonShot));
     WeddingTnt::showFromAfar(widget(ObjectName::ESCAPE));
-    widget(ObjectName::EGG)->setVisible(Bomb::hasEgg());
-    widget(ObjectName::BIRD)->setVisible(!isComplete(ConditionType::HuntChickenCried));
+    Bomb::showFromAfar(front());
 }

@@ -22,6 +22,7 @@
 #include "Right/Bomb.h"
 #include "Right/GachaInput.h"
 #include "Right/GachaView.h"
+#include "Right/Scale.h"
 #include "Right/StickBox.h"
 #include "Right/TvRedBox.h"
 #include "Right/WeddingCakeView.h"
@@ -126,9 +127,7 @@ void HomeLayer::loadRightObjects() {
     // The wedding cake and the bomb.
     WeddingCakeView::showFromAfar(on(RIGHT, ObjectName::CAKE), on(RIGHT, ObjectName::BOMB));
     on(RIGHT, ObjectName::FRUIT)->setVisible(isComplete(ConditionType::BalloonShot) && !isGot(ItemType::Apple));
-    on(RIGHT, ObjectName::CABLE)->setVisible(!isUsed(ItemType::Nipper));
-    on(RIGHT, ObjectName::EGG)->setVisible(Bomb::hasEgg());
-    on(RIGHT, ObjectName::BIRD)->setVisible(!isComplete(ConditionType::HuntChickenCried));
+    Bomb::showFromAfar(points[RIGHT]);
 
     // The capsule machine, the hot plate and the stick box.
     on(RIGHT, ObjectName::GACHA, "1")->setVisible(!isComplete(ConditionType::GachaSolved));
@@ -140,6 +139,7 @@ void HomeLayer::loadRightObjects() {
 
     // The mannequins and the red box.
     on(RIGHT, ObjectName::SLAB)->setVisible(!hunt);
+    Scale::showClue(on(RIGHT, ObjectName::CLOCK));
     on(RIGHT, "bow")->setVisible(!isGot(TvRedBox::bow()));
     on(RIGHT, ObjectName::ESCAPE, "1")->setVisible(!hunt);
     on(RIGHT, ObjectName::ESCAPE, "2")->setVisible(!hunt);
@@ -168,7 +168,8 @@ void HomeLayer::loadBackObjects() {
     if (!isUsed(ItemType::Honey) || wantsMoreHoney) blink(on(BACK, ObjectName::ACTION_), 0.2f);
     KitKatInput::showOn(on(BACK, KitKatInput::BARS));
 
-    // The oven and the mannequins.
+    // The red scale, the oven and the mannequins.
+    Scale::showBadge(on(BACK, ObjectName::CLOCK));
     on(BACK, ObjectName::CLOSE)->setVisible(!isGot(ItemType::Flower));
     RangeInput::showOn(on(BACK, RangeInput::DIALS));
     on(BACK, ObjectName::ESCAPE, "1")->setVisible(!hunt);

@@ -1,0 +1,243 @@
+// Most things show on the wall, in a hub and in a close-up of their own. Whatever state a thing is in, untouched,
+// changed or solved, every view of it shows that state, read from the nodes that the view shows.
+#include <cctype>
+#include <cmath>
+
+#include "Right/BombClock.h"
+#include "Support/GameTest.h"
+#include "Support/Walkthrough.h"
+
+namespace {
+
+using enum ConditionType;
+using enum ItemType;
+using Paths = std::vector<std::string>;
+
+/// What one view shows of one side of a thing, in a few words such as "yes" or "8:4".
+using Reading = std::function<std::string(const Player&)>;
+
+struct View {
+    std::string name;
+    Wall wall;
+    Paths way;  ///< the taps from the wall
+    /// How this view shows each side of the thing. A side that the view does not draw is left out.
+    std::map<std::string, Reading> reads;
+};
+
+struct State {
+    std::string name;
+    Save save;
+    /// The taps that lead on from the save, starting in the room.
+    std::function<void(Player&)> reach;
+    /// What every view that draws a side must show of it.
+    std::map<std::string, std::string> looks;
+    /// The views that cannot be opened in this state.
+    std::vector<std::string> unreachable = {};
+};
+
+struct Row {
+    std::string thing;
+    std::vector<View> views;
+    std::vector<State> states;
+};
+
+// Readers.
+
+Reading shown(const std::string& path) {
+    return [=](const Player& p) { return p.sees(path) ? "yes" : "no"; };
+}
+
+/// The mark of a dial, from 1 to 12, at which a needle points. `lean` is the turn of the dial, which the needle's
+/// rotation includes.
+std::string markOf(const Player& player, const std::string& needle, float lean) {
+    const long hour = std::lround((player.node(needle).getRotation() - lean) / 30) % 12;
+    return std::to_string(hour <= 0 ? hour + 12 : hour);
+}
+
+Reading pointsAt(const std::string& needle, float lean = 0) {
+    return [=](const Player& p) { return markOf(p, needle, lean); };
+}
+
+/// Of a clock, as "short:long".
+Reading hands(const std::string& shortNeedle, const std::string& longNeedle, float lean = 0) {
+    return [=](const Player& p) { return markOf(p, shortNeedle, lean) + ':' + markOf(p, longNeedle, lean); };
+}
+
+Reading tint(const std::string& shortNeedle, const std::string& longNeedle) {
+    return [=](const Player& p) {
+        const Color shortColor = p.node(shortNeedle).getColor(), longColor = p.node(longNeedle).getColor();
+        if (shortColor == Color::BLACK && longColor == Color::BLACK) return "black";
+        if (shortColor == BombClock::SHORT_NEEDLE_COLOR && longColor == BombClock::LONG_NEEDLE_COLOR)
+            return "red and blue";
+        return "mixed";
+    };
+}
+
+/// Who or what sits in the hen's nest on the bomb.
+Reading nest(const std::string& hen, const std::string& egg, const std::string& flower) {
+    return [=](const Player& p) -> std::string {
+        if (p.sees(flower)) return "flower";
+        if (!p.sees(hen)) return "empty";
+        return p.sees(egg) ? "hen on an egg" : "hen";
+    };
+}
+
+// Ways into a state.
+
+void stay(Player&) {}
+
+/// The walkthrough's step of that name.
+void play(Player& player, const std::string& step, bool hunt) {
+    const auto& steps = hunt ? huntSteps() : escapeSteps();
+    std::ranges::find(steps, step, &Step::name)->play(player);
+}
+
+/// Drags a needle of the bomb's clock by its tip, and lets go where it points at that angle.
+void setNeedle(Player& player, const std::string& name, float degrees) {
+    const Node& needle = player.node(name);
+    const Size size = needle.getContentSize();
+    const Vec2 tip = needle.toScreen()(Vec2{size.width / 2, size.height * 0.9f});
+    const Vec2 pivot = needle.getParent()->toScreen()(needle.getPosition());
+    const float radians = engine::toRadians(degrees);
+    player.drag({tip, pivot + Vec2{std::sin(radians), std::cos(radians)} * 150});
+}
+
+const Save HUNT = Save().inBearHunt();
+
+// Views that draw a thing with the same nodes.
+
+/// In its node "clock", each view of the blue scale draws the badge and the needle.
+View blueScale(std::string name, Paths way) {
+    return {name, Wall::Right, way, {{"badge", shown("clock/escape")}, {"needle", pointsAt("clock/needle")}}};
+}
+
+/// The small clock on the bomb leans by this much.
+constexpr float LEAN = 18;
+
+/// The wall and the cake's view draw the bomb alike: its clock is "obj".
+View bombFromAfar(std::string name, Paths way) {
+    return {name,
+            Wall::Right,
+            way,
+            {{"badge", shown("obj/escape")},
+             {"hands", hands("obj/short", "obj/long", LEAN)},
+             {"tint", tint("obj/short", "obj/long")},
+             {"cable", shown("cable")},
+             {"nest", nest("bird", "egg", "flower")}}};
+}
+
+// clang-format off
+const std::vector<Row>& rows() {
+    static const std::vector<Row> ROWS = {
+        // Right wall.
+        {"blue scale",
+         {blueScale("wall", {}), blueScale("hub", {"right"}), blueScale("close-up", {"right", "clock"})},
+         {{"escape", {}, stay, {{"badge", "no"}, {"needle", "12"}}},
+          {"hunt", HUNT, stay, {{"badge", "yes"}, {"needle", "4"}}}}},
+
+        {"bomb",
+         {bombFromAfar("wall", {}), bombFromAfar("hub", {"cake"}),
+          {"close-up", Wall::Right, {"cake", "obj"},
+           {{"badge", shown("escape")}, {"hands", hands("short", "long", LEAN)}, {"tint", tint("short", "long")},
+            {"cable", shown("cable")}, {"nest", nest("bird1", "egg", "flower")}}},
+          // Only the hunt lets the player open it.
+          {"clock", Wall::Right, {"cake", "obj", "clock"},
+           {{"badge", shown("escape")}, {"hands", hands("short", "long")}, {"tint", tint("short", "long")}}}},
+         {{"untouched", {.held = {Nipper}}, stay,
+           {{"badge", "no"}, {"hands", "7:11"}, {"tint", "black"}, {"cable", "yes"}, {"nest", "hen"}}, {"clock"}},
+          {"cut", {.held = {Nipper}}, [](Player& p) { play(p, "bomb", false); },
+           {{"badge", "no"}, {"hands", "7:12"}, {"tint", "black"}, {"cable", "no"}, {"nest", "hen on an egg"}},
+           {"clock"}},
+          {"egg taken", {.used = {Nipper}}, [](Player& p) { play(p, "hen's egg", false); },
+           {{"badge", "no"}, {"hands", "7:12"}, {"tint", "black"}, {"cable", "no"}, {"nest", "hen"}}, {"clock"}},
+          {"hunt untouched", HUNT, stay,
+           {{"badge", "yes"}, {"hands", "12:5"}, {"tint", "red and blue"}, {"cable", "no"}, {"nest", "hen"}}},
+          {"hunt changed", HUNT, [](Player& p) { setNeedle(p.open(Wall::Right, {"cake", "obj", "clock"}), "short", 90); },
+           {{"badge", "yes"}, {"hands", "3:5"}, {"tint", "red and blue"}, {"cable", "no"}, {"nest", "hen"}}},
+          {"hunt solved", HUNT, [](Player& p) { play(p, "clock", true); },
+           {{"badge", "yes"}, {"hands", "8:4"}, {"tint", "red and blue"}, {"cable", "no"}, {"nest", "flower"}},
+           {"clock"}},
+          {"flower taken", Save{.complete = {HuntClockSet, HuntChickenCried}}.inBearHunt(),
+           [](Player& p) { play(p, "flower", true); },
+           {{"badge", "yes"}, {"hands", "8:4"}, {"tint", "red and blue"}, {"cable", "no"}, {"nest", "empty"}},
+           {"clock"}}}},
+
+        // Back wall.
+        {"red scale",
+         // Its close-up is one picture for both scenarios, and draws neither the badge nor a needle that moves.
+         {{"wall", Wall::Back, {}, {{"badge", shown("clock/escape")}}},
+          {"hub", Wall::Back, {"left"}, {{"badge", shown("clock/escape")}}}},
+         {{"escape", {}, stay, {{"badge", "no"}}},
+          {"hunt", HUNT, stay, {{"badge", "yes"}}}}},
+    };
+    return ROWS;
+}
+// clang-format on
+
+struct Case {
+    const Row* row;
+    const State* state;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.row->thing << ", " << c.state->name; }
+
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    for (const Row& row : rows()) {
+        for (const State& state : row.states) all.push_back({&row, &state});
+    }
+    return all;
+}
+
+std::string testName(const Case& c) {
+    std::string name;
+    for (const std::string& words : {c.row->thing, c.state->name}) {
+        bool capital = true;
+        for (const char letter : words) {
+            if (!std::isalnum(static_cast<unsigned char>(letter))) {
+                capital = true;
+            } else {
+                name += capital ? char(std::toupper(static_cast<unsigned char>(letter))) : letter;
+                capital = false;
+            }
+        }
+        name += '_';
+    }
+    name.pop_back();
+    return name;
+}
+
+class EveryView : public GameTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(EveryView, ShowsTheStateOfTheThing) {
+    const Row& row = *GetParam().row;
+    const State& state = *GetParam().state;
+    player.start(state.save);
+    state.reach(player);
+    player.settle();
+
+    std::map<std::string, int> readers;
+    for (const View& view : row.views) {
+        if (std::ranges::count(state.unreachable, view.name) > 0) continue;
+        player.open(view.wall, view.way).settle();
+        for (const auto& [side, expected] : state.looks) {
+            const auto read = view.reads.find(side);
+            if (read == view.reads.end()) continue;
+            ++readers[side];
+            std::string shows;
+            try {
+                shows = read->second(player);
+            } catch (const Player::Stuck& missing) {
+                shows = missing.what();
+            }
+            EXPECT_EQ(shows, expected) << "the " << side << " in the " << view.name;
+        }
+    }
+    for (const auto& [side, expected] : state.looks) {
+        EXPECT_GE(readers[side], 2) << "fewer than two views draw the " << side;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryView, testing::ValuesIn(cases()), [](const auto& c) { return testName(c.param); });
+
+}  // namespace
