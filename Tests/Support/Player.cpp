@@ -212,6 +212,18 @@ ObjectLayer* Player::top() const {
 
 std::string Player::topView() const { return classOf(top()); }
 
+std::string Player::innerView() const {
+    Node* inner = top();
+    for (std::deque<Node*> queue{inner}; inner && !queue.empty(); queue.pop_front()) {
+        for (Node* child : queue.front()->getChildren()) {
+            if (!child->isVisible()) continue;
+            if (dynamic_cast<ObjectLayer*>(child)) inner = child;
+            queue.push_back(child);
+        }
+    }
+    return classOf(inner);
+}
+
 bool Player::hasOverlay(const std::string& className) const {
     return std::ranges::any_of(currentScene()->getChildren(),
                                [&](Node* child) { return child->isVisible() && classOf(child) == className; });

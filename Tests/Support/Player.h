@@ -84,6 +84,8 @@ public:
     /// The names of classes.
     std::string scene() const;
     std::string topView() const;
+    /// The top view, or the innermost view that it holds, such as the phone's store. Empty outside the room.
+    std::string innerView() const;
     /// Whether an overlay of this class lies on the scene and is visible.
     bool hasOverlay(const std::string& className) const;
 

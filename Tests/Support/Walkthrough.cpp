@@ -118,6 +118,58 @@ std::vector<Step> concluded(std::vector<Step> steps) {
     return steps;
 }
 
+/// Looks at a view that no step needs.
+using Look = std::function<void(Player&)>;
+
+Look at(const Place& place) {
+    return [=](Player& p) { go(p, place); };
+}
+
+/// By the step before which they are taken, while play can reach the views.
+using Sights = std::map<std::string, std::vector<Look>>;
+
+const Sights& escapeSights() {
+    static const Sights SIGHTS = {
+        // While the giraffe waits for its apple and the seesaw for its rider.
+        {"outlet",
+         {
+             at({Wall::Front, {"chocolate", "cake"}}),   // Cake
+             at({Wall::Front, {"board", "animal"}}),     // GiraffeHead
+             at({Wall::Front, {"table", "sweater"}}),    // Mannequin3Pink
+             at({Wall::Right, {"right", "chocolate"}}),  // ChocolateArrow
+             at({Wall::Right, {"right", "clock"}}),      // Scale
+             at({Wall::Right, {"right", "left"}}),       // a Mannequin
+             at({Wall::Back, {"bear", "obj"}}),          // Wheel
+             at({Wall::Back, {"left", "obj"}}),          // Chess
+             at({Wall::Back, {"left", "clock"}}),        // RedScale
+             at({Wall::Back, {"left", "right"}}),        // a Mannequin
+             at({Wall::Left, {"window", "obj"}}),        // DrawerChocolate
+             at({Wall::Left, {"window", "art"}}),        // PaintCan
+             at({Wall::Left, {"post", "cup"}}),          // TeaCup
+             at({Wall::Left, {"post", "left"}}),         // SeesawTnt
+         }},
+        // The mannequins by the dragon, once the hand lets the player through.
+        {"suitcase",
+         {
+             [](Player& p) { goThrough(p, HAND_DOOR).tap("left"); },
+             [](Player& p) { goThrough(p, HAND_DOOR).tap("right"); },
+         }},
+        // The witch's room, before she is home.
+        {"fit the dial",
+         {
+             [](Player& p) { goThrough(p, WAFER_DOOR).tap("obj"); },  // WitchRoomFlask
+             [](Player& p) { visitWitch(p); },                        // WitchRoomPot
+         }},
+        {"store", {at({Wall::Left, {"post", "candy", "obj"}})}},  // CandiesStr, once the broom has swept
+    };
+    return SIGHTS;
+}
+
+const Sights& huntSights() {
+    static const Sights SIGHTS = {{"dish", {at({Wall::Front, {"table", "escape"}})}}};  // Cookie
+    return SIGHTS;
+}
+
 }  // namespace
 
 bool Goal::isReached() const {
@@ -324,4 +376,20 @@ Player& finishScenario(Player& player) {
 Player& playBothScenarios(Player& player) {
     playOnAfterEnding(finishScenario(startNewGame(player.launch())));
     return playOnAfterEnding(finishScenario(player));
+}
+
+Player& walkEveryView(Player& player, const std::function<void(const Step&)>& play) {
+    const auto walk = [&](const std::vector<Step>& steps, const Sights& sights) {
+        for (const Step& step : steps) {
+            if (const auto found = sights.find(step.name); found != sights.end()) {
+                for (const Look& look : found->second) look(player);
+            }
+            play(step);
+        }
+        playOnAfterEnding(player);
+    };
+    startNewGame(player);
+    walk(escapeSteps(), escapeSights());
+    walk(huntSteps(), huntSights());
+    return player;
 }

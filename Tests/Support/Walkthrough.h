@@ -38,3 +38,6 @@ Player& playNextStep(Player& player);
 Player& finishScenario(Player& player);
 /// From the first launch to the hunt starting afresh.
 Player& playBothScenarios(Player& player);
+/// Both scenarios from the title of a first launch, step by step, turning aside on the way to every view that no step
+/// needs, so that every view that play can reach opens at least once. `play` plays each step.
+Player& walkEveryView(Player& player, const std::function<void(const Step&)>& play);

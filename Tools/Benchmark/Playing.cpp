@@ -13,15 +13,6 @@
 namespace benchmark {
 namespace {
 
-/// Both scenarios, from the title of a first launch.
-void playStepByStep(Player& player, const std::function<void(const Step&)>& play) {
-    startNewGame(player);
-    for (const auto steps : {escapeSteps, huntSteps}) {
-        for (const Step& step : steps()) play(step);
-        playOnAfterEnding(player);
-    }
-}
-
 /// Without a restart, which would hide whatever has piled up.
 void returnToFirstTitle(Player& player) {
     director().settings().set(DataManager::LINE, false);
@@ -61,12 +52,12 @@ void measureOnStage(PlayFigures& figures) {
         figures.balloonGame = stage.record(true, [&] { popBalloons(player); });
         player.closeZoom();
     };
-    figures.story = stage.record(false, [&] { playStepByStep(player, playBalloonsInRealTime); });
+    figures.story = stage.record(false, [&] { walkEveryView(player, playBalloonsInRealTime); });
     figures.peakMiB = peakMemoryMiB(getpid());
     const double heapAfterFirstRound = heapInUseMiB();
 
     returnToFirstTitle(player);
-    stage.record(false, [&] { playStepByStep(player, playStep); });
+    stage.record(false, [&] { walkEveryView(player, playStep); });
     figures.peakGrowthMiB = peakMemoryMiB(getpid()) - figures.peakMiB;
     figures.heapGrowthMiB = heapInUseMiB() - heapAfterFirstRound;
 
