@@ -22,6 +22,7 @@ void Giraffe::loadLayer() {
     setDrawn(widget(ObjectName::ANIMAL), isApplePlaced());
     setDrawn(widget(ObjectName::FRUIT), isApplePlaced());
     widget(ObjectName::CANDY)->setVisible(GiraffeAngel::hasCandy());
+    widget(ObjectName::WISH)->setVisible(isApplePlaced() && !GiraffeAngel::hasCandy());
     widget(ObjectName::BEAR, 1)->setVisible(isBearHunt() && !isApplePlaced());
     widget(ObjectName::BEAR)->setVisible(isBearHunt() && isApplePlaced() && !GiraffeAngel::hasCandy());
     if (isApplePlaced()) blink(widget(ObjectName::FOOT), 0.3f);

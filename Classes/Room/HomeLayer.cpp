@@ -9,6 +9,7 @@
 #include "Front/CottonCandy.h"
 #include "Front/Fondue.h"
 #include "Front/Giraffe.h"
+#include "Front/GiraffeAngel.h"
 #include "Front/Table.h"
 #include "Front/WaferDoor.h"
 #include "Left/Door.h"
@@ -109,6 +110,7 @@ void HomeLayer::loadFrontObjects() {
     const bool hungry = !isUsed(ItemType::Apple) || (hunt && !isUsed(ItemType::HuntApple));
     on(FRONT, ObjectName::ANIMAL, "1")->setVisible(hungry);
     on(FRONT, ObjectName::BRUSH)->setVisible(!hunt && isUsed(ItemType::Apple) && !isUsed(ItemType::CottonCandy));
+    on(FRONT, ObjectName::CANDY)->setVisible(GiraffeAngel::hasCandy());
     on(FRONT, ObjectName::BEAR, "1")->setVisible(hunt && !isUsed(ItemType::HuntApple));
     on(FRONT, ObjectName::BEAR, "2")->setVisible(isUsed(ItemType::HuntApple) && !isGot(ItemType::BearAtAngel));
     Widget* stamping = on(FRONT, ObjectName::FOOT, "1");
