@@ -13,7 +13,16 @@ class Ending : public GameTest {
 protected:
     using enum ItemType;
 
-    static Save withOpenDoor() { return {.complete = {ConditionType::DoorSolved, ConditionType::DoorOpened}}; }
+    static Save withOpenDoor(std::vector<ConditionType> complete = {}) {
+        complete.insert(complete.end(), {ConditionType::DoorSolved, ConditionType::DoorOpened});
+        return {.complete = complete};
+    }
+    /// The ninth bear waits for the flower that is held.
+    static Save withEightBears(std::vector<ConditionType> complete = {}, std::vector<ItemType> used = {}) {
+        used.insert(used.end(), {BearAtAngel, BearAtHatGiraffe, BearAtWindow, BearAtMouse, BearAtPostBox,
+                                 BearAtWhiteBear, BearAtCakeBox, BearAtSeesaw});
+        return Save{.complete = complete, .held = {HuntFlower}, .used = used}.inBearHunt();
+    }
 
     /// One tap opens the door, and the next one begins the walk.
     Player& walkOut() { return player.open(Wall::Left, {"door", "open", "open"}); }
@@ -21,16 +30,13 @@ protected:
     void waitForTheEnding() {
         player.waitUntil("the ending", [&] { return player.scene() == "ClearScene"; });
     }
-    void escape() {
-        player.start(withOpenDoor());
+    void escape(const Save& save = withOpenDoor()) {
+        player.start(save);
         walkOut();
         waitForTheEnding();
     }
-    void findAllBears() {
-        player.start(Save{.held = {HuntFlower},
-                          .used = {BearAtAngel, BearAtHatGiraffe, BearAtWindow, BearAtMouse, BearAtPostBox,
-                                   BearAtWhiteBear, BearAtCakeBox, BearAtSeesaw}}
-                         .inBearHunt());
+    void findAllBears(const Save& save = withEightBears()) {
+        player.start(save);
         player.open(Wall::Left, {"window", "window"}).use(HuntFlower);
         waitForTheEnding();
     }
@@ -95,6 +101,26 @@ TEST_F(Ending, TheBearNoticeSpeaksThePlayersLanguage) {
         EXPECT_EQ(player.sees("bonus"), language == Language::Japanese);
         EXPECT_LT(player.node("text").getScreenBox().width, 568) << "the icing under it";
     }
+}
+
+TEST_F(Ending, ThroughTheDoorTheCakeLooksAsTheRoomLeftIt) {
+    const auto cake = [&](const std::string& in) {
+        return std::vector{player.sees(in + "cake"), player.sees(in + "bomb"), player.sees(in + "bomb/open")};
+    };
+    // Blown open at the escape; at the end of the hunt holding the box of dynamite, unscrewed and emptied.
+    const Save escaped = withOpenDoor({ConditionType::BalloonShot});
+    player.start(escaped).open(Wall::Right);
+    EXPECT_THAT(cake(""), ElementsAre(true, false, false));
+    escape(escaped);
+    player.wait(3);
+    EXPECT_THAT(cake("clear_back/door/"), ElementsAre(true, false, false));
+
+    const Save huntOver = withEightBears({ConditionType::HuntBalloonShot}, {HuntScrewdriver});
+    player.start(huntOver).open(Wall::Right);
+    EXPECT_THAT(cake(""), ElementsAre(true, true, true));
+    findAllBears(huntOver);
+    player.wait(3);
+    EXPECT_THAT(cake("clear_back/door/"), ElementsAre(true, true, true));
 }
 
 TEST_F(Ending, NineBearsLeadToThePicnicAndStartTheHuntAgain) {
