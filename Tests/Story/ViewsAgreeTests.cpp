@@ -82,6 +82,37 @@ Reading nest(const std::string& hen, const std::string& egg, const std::string& 
     };
 }
 
+Reading either(const std::string& path, const std::string& other) {
+    return [=](const Player& p) { return p.sees(path) || p.sees(other) ? "yes" : "no"; };
+}
+
+/// A lid that stands raised once the lock is solved.
+Reading raised(const std::string& lid) {
+    return [=](const Player& p) { return p.sees(lid) ? "solved" : "locked"; };
+}
+
+/// A lock's panel, which goes once the lock is solved.
+Reading panel(const std::string& path) {
+    return [=](const Player& p) { return p.sees(path) ? "locked" : "solved"; };
+}
+
+/// In her room a second picture of her without the cane lies over the one with it, until she has this scenario's.
+std::string holdsCane(const Player& player) {
+    return player.sees("witch/obj") && !player.sees("witch/escape") ? "yes" : "no";
+}
+
+/// Which face an icon of the phone shows: the store's bag or the game.
+Reading face(const std::string& icon) {
+    return [=](const Player& p) -> std::string {
+        if (p.sees(icon + "/game")) return "game";
+        return p.sees(icon + "/store") ? "store" : "none";
+    };
+}
+
+Reading light(const std::string& icon) {
+    return [=](const Player& p) { return p.node(icon).getColor() == Color::WHITE ? "full" : "dimmed"; };
+}
+
 // Ways into a state.
 
 void stay(Player&) {}
@@ -103,6 +134,15 @@ void setNeedle(Player& player, const std::string& name, float degrees) {
 }
 
 const Save HUNT = Save().inBearHunt();
+
+/// The wafer door stands open, and its board is gone.
+Save doorwayOpen(std::vector<ItemType> held = {}, std::vector<ItemType> used = {}) {
+    used.push_back(Screwdriver);
+    return {.complete = {WaferDoorSolved, WaferDoorOpened}, .held = held, .used = used};
+}
+
+/// Unlocked, and the broom has been swept, which the store's password needs.
+const Save PHONE_ON_STAND{.complete = {PhoneUnlocked}, .used = {Phone, Broom}};
 
 // Views that draw a thing with the same nodes.
 
@@ -126,10 +166,84 @@ View bombFromAfar(std::string name, Paths way) {
              {"nest", nest("bird", "egg", "flower")}}};
 }
 
+/// The wall and the hub draw the egg's padlock and shell alike.
+View eggFromAfar(std::string name, Paths way) {
+    return {name,
+            Wall::Front,
+            way,
+            {{"lock", shown("padlock")}, {"badge", shown("padlock/escape")}, {"shell", shown("break")}}};
+}
+
+/// The wall, the phone's corner and its stand draw the phone's screen as "display".
+View storeApp(std::string name, Paths way) {
+    return {name, Wall::Left, way, {{"face", face("display/icon3")}, {"light", light("display/icon3")}}};
+}
+
 // clang-format off
 const std::vector<Row>& rows() {
     static const std::vector<Row> ROWS = {
+        // Front wall.
+        {"chocolate egg",
+         {eggFromAfar("wall", {}), eggFromAfar("hub", {"table"}),
+          {"close-up", Wall::Front, {"table", "break"},
+           {{"lock", shown("input")}, {"badge", shown("input/escape")}, {"shell", shown("break")}}}},
+         {{"untouched", {}, stay, {{"lock", "yes"}, {"badge", "no"}, {"shell", "no"}}},
+          {"solved", {}, [](Player& p) { play(p, "egg", false); }, {{"lock", "no"}, {"shell", "yes"}}},
+          {"hunt untouched", HUNT, stay, {{"lock", "yes"}, {"badge", "yes"}, {"shell", "no"}}},
+          {"hunt solved", HUNT, [](Player& p) { play(p, "egg", true); }, {{"lock", "no"}, {"shell", "yes"}}}}},
+
+        {"cotton-candy box",
+         {{"wall", Wall::Front, {}, {{"keys", shown("keys")}}},
+          {"hub", Wall::Front, {"table"}, {{"keys", shown("keys")}}},
+          {"close-up", Wall::Front, {"table", "candy"}, {{"keys", shown("input")}}}},
+         {{"untouched", {}, stay, {{"keys", "yes"}}},
+          {"solved", {.complete = {PostBoxSolved}}, [](Player& p) { play(p, "cotton-candy box", false); },
+           {{"keys", "no"}}},
+          {"hunt", HUNT, stay, {{"keys", "no"}}}}},
+
+        {"giraffe's angel",
+         {{"wall", Wall::Front, {}, {{"candy", shown("candy")}, {"wish", either("brush", "bear2")}}},
+          {"hub", Wall::Front, {"board"}, {{"candy", shown("candy")}, {"wish", shown("wish")}}},
+          {"close-up", Wall::Front, {"board", "animal"}, {{"candy", shown("obj")}}}},
+         {{"fed", {.held = {CottonCandy}, .used = {Apple}}, stay, {{"candy", "no"}, {"wish", "yes"}}},
+          {"given", {.held = {CottonCandy}, .used = {Apple}}, [](Player& p) { play(p, "angel", false); },
+           {{"candy", "yes"}, {"wish", "no"}}},
+          {"hunt fed", Save{.held = {HuntCottonCandy}, .used = {HuntApple}}.inBearHunt(), stay,
+           {{"candy", "no"}, {"wish", "yes"}}},
+          {"hunt given", Save{.held = {HuntCottonCandy}, .used = {HuntApple}}.inBearHunt(),
+           [](Player& p) { play(p, "angel's bear", true); }, {{"candy", "yes"}, {"wish", "no"}}}}},
+
+        {"witch",
+         // The wafer door shows her through its doorway once it stands open.
+         {{"doorway", Wall::Front, {"board", "board", "open"},
+           {{"witch", shown("open/witch")}, {"cane", shown("open/witch/obj")}}},
+          {"room", Wall::Front, {"board", "board", "open", "open"}, {{"witch", shown("witch")}, {"cane", holdsCane}}}},
+         {{"away", doorwayOpen(), stay, {{"witch", "no"}}},
+          {"home", doorwayOpen({Umbrella}, {Glue, Flower}), [](Player& p) { play(p, "pump", false); },
+           {{"witch", "yes"}, {"cane", "no"}}},
+          {"given her cane", doorwayOpen({Cane}, {Umbrella}), [](Player& p) { play(p, "witch", false); },
+           {{"witch", "yes"}, {"cane", "yes"}}},
+          {"hunt away", HUNT, stay, {{"witch", "no"}}},
+          {"hunt home", Save{.held = {HuntUmbrella}}.inBearHunt(), [](Player& p) { play(p, "pump", true); },
+           {{"witch", "yes"}, {"cane", "no"}}},
+          {"hunt given her cane", Save{.held = {HuntCane}, .used = {HuntUmbrella}}.inBearHunt(),
+           [](Player& p) { play(p, "witch", true); }, {{"witch", "yes"}, {"cane", "yes"}}}}},
+
         // Right wall.
+        {"stick box",
+         // Its own view shuts the lid at every visit, and shows the lock solved by its panel being gone.
+         {{"wall", Wall::Right, {}, {{"lock", raised("open")}, {"cane", either("cane", "open/item")}}},
+          {"hub", Wall::Right, {"left"}, {{"lock", raised("open")}, {"cane", either("close", "open/item")}}},
+          {"close-up", Wall::Right, {"left", "close"},
+           {{"lock", panel("input")}, {"cane", either("close", "item")}}}},
+         {{"untouched", {}, stay, {{"lock", "locked"}, {"cane", "yes"}}},
+          {"solved", {}, [](Player& p) { play(p, "stick box", false); }, {{"lock", "solved"}, {"cane", "yes"}}},
+          {"emptied", {.complete = {StickBoxSolved}}, [](Player& p) { play(p, "cane", false); },
+           {{"lock", "solved"}, {"cane", "no"}}},
+          {"hunt untouched", HUNT, stay, {{"lock", "locked"}, {"cane", "yes"}}},
+          {"hunt solved", HUNT, [](Player& p) { play(p, "stick box", true); },
+           {{"lock", "solved"}, {"cane", "yes"}}}}},
+
         {"blue scale",
          {blueScale("wall", {}), blueScale("hub", {"right"}), blueScale("close-up", {"right", "clock"})},
          {{"escape", {}, stay, {{"badge", "no"}, {"needle", "12"}}},
@@ -169,6 +283,17 @@ const std::vector<Row>& rows() {
           {"hub", Wall::Back, {"left"}, {{"badge", shown("clock/escape")}}}},
          {{"escape", {}, stay, {{"badge", "no"}}},
           {"hunt", HUNT, stay, {{"badge", "yes"}}}}},
+
+        // Left wall.
+        {"phone's second app",
+         {storeApp("wall", {}), storeApp("hub", {"window"}), storeApp("stand", {"window", "phone"}),
+          {"phone", Wall::Left, {"window", "phone", "phone"}, {{"face", face("icon3")}, {"light", light("icon3")}}}},
+         {{"in the store", PHONE_ON_STAND, stay, {{"face", "store"}, {"light", "dimmed"}}},
+          {"installed", PHONE_ON_STAND, [](Player& p) { play(p, "store", false); },
+           {{"face", "game"}, {"light", "full"}}},
+          {"won", Save{.complete = {PhoneUnlocked, StoreSolved, StoreAppInstalled, TileGameWon, WindowOpened},
+                       .used = {Phone}},
+           stay, {{"face", "game"}, {"light", "full"}}}}},
     };
     return ROWS;
 }
