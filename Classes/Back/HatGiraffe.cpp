@@ -4,6 +4,7 @@
 #include "Back/HatGiraffeFloating.h"
 #include "Back/HatGiraffeHead.h"
 #include "Back/MouseCatching.h"
+#include "Back/MouseDoor.h"
 
 bool HatGiraffe::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
@@ -20,6 +21,7 @@ void HatGiraffe::loadLayer() {
     setDrawn(widget(ObjectName::ANIMAL), HatGiraffeFloating::isShot());
     widget(ObjectName::RING)->setVisible(isUsed(ItemType::Ring));
     widget(ObjectName::OPEN)->setVisible(MouseCatching::isMouseOut());
+    widget(ObjectName::ITEM)->setVisible(MouseDoor::showsRing());
     setDrawn(widget(ObjectName::CHEESE), MouseCatching::isCheeseWaiting());
 
     Widget* nibbling = widget(ObjectName::ACTION_);

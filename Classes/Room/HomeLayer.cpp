@@ -2,6 +2,7 @@
 
 #include "Back/HatGiraffe.h"
 #include "Back/KitKatInput.h"
+#include "Back/MouseDoor.h"
 #include "Back/RangeInput.h"
 #include "Back/RedScaleView.h"
 #include "Back/WhiteBear.h"
@@ -162,6 +163,7 @@ void HomeLayer::loadBackObjects() {
     on(BACK, ObjectName::MOUSE, "1")->setVisible(isUsed(ItemType::Cheese) && !isComplete(ConditionType::CheeseTaken));
     on(BACK, ObjectName::MOUSE, "2")
         ->setVisible(hunt ? !isUsed(ItemType::HuntUmbrella) : isComplete(ConditionType::CheeseTaken));
+    on(BACK, ObjectName::ITEM)->setVisible(MouseDoor::showsRing());
 
     // The white bear.
     const bool wantsMoreHoney = hunt && !isUsed(ItemType::HuntHoney);
