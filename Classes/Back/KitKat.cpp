@@ -9,5 +9,5 @@ bool KitKat::init() {
 
 void KitKat::loadLayer() {
     LockedBox::loadLayer();
-    KitKatInput::showOn(widget(ObjectName::INPUT));
+    KitKatInput::showOn(widget(KitKatInput::BARS));
 }

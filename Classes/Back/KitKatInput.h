@@ -10,7 +10,7 @@ public:
     static inline const Values CORRECT_BAR_LIST{3, 1, 2, 2, 3, 1};
     static inline Values currentBarList = DEFAULT_BAR_LIST;
 
-    /// Where the white bear's views draw the box's columns.
+    /// Where the views of the box draw its columns.
     static constexpr auto BARS = "bars";
 
     static KitKatInput* create() { return make<KitKatInput>(); }
