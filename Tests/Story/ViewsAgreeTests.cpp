@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "Left/DrawerTopInput.h"
 #include "Right/BombClock.h"
 #include "Support/GameTest.h"
 #include "Support/Walkthrough.h"
@@ -113,6 +114,45 @@ Reading light(const std::string& icon) {
     return [=](const Player& p) { return p.node(icon).getColor() == Color::WHITE ? "full" : "dimmed"; };
 }
 
+/// One letter for each of a lock's controls, or for each copy of one, named `prefix` and a number from 1 up.
+Reading controls(int count, const std::string& prefix,
+                 std::function<std::string(const Player&, const std::string&)> read) {
+    return [=](const Player& p) {
+        std::string all;
+        for (int number = 1; number <= count; ++number) all += read(p, prefix + std::to_string(number));
+        return all;
+    };
+}
+
+std::string text(const Player& player, const std::string& path) { return player.text(path); }
+
+/// Of a control with a picture for each level, named "1" to "3"; "-" if the control itself is not there.
+std::string level(const Player& player, const std::string& path) {
+    if (!player.sees(path)) return "-";
+    for (const char* each : {"1", "2", "3"}) {
+        if (player.sees(path + '/' + each)) return each;
+    }
+    return "?";
+}
+
+std::string cell(const Player& player, const std::string& path) {
+    return player.node(path).getColor() == Color::BLACK ? "B" : "W";
+}
+
+std::string macaron(const Player& player, const std::string& path) {
+    using enum MacaronColor;
+    const Color color = player.node(path).getColor();
+    for (const auto& [macaronColor, letter] : {std::pair{WHITE, "W"}, {PINK, "P"}, {BROWN, "B"}}) {
+        if (color == DrawerTopInput::getColor(macaronColor)) return letter;
+    }
+    return "?";
+}
+
+/// Of a pointer that shows north unturned.
+std::string compassPoint(const Player& player, const std::string& path) {
+    return std::string(1, "NESW"[std::lround(player.node(path).getRotation() / 90) % 4]);
+}
+
 // Ways into a state.
 
 void stay(Player&) {}
@@ -183,6 +223,15 @@ View storeApp(std::string name, Paths way) {
 const std::vector<Row>& rows() {
     static const std::vector<Row> ROWS = {
         // Front wall.
+        {"outlet",
+         {{"hub", Wall::Front, {"chocolate"}, {{"letters", controls(4, "letters/", text)}}},
+          {"close-up", Wall::Front, {"chocolate", "concent"}, {{"letters", controls(4, "", text)}}},
+          {"lock", Wall::Front, {"chocolate", "concent", "open"}, {{"letters", controls(4, "", text)}}}},
+         {{"untouched", {}, stay, {{"letters", "SSSS"}}},
+          {"changed", {}, [](Player& p) { p.open(Wall::Front, {"chocolate", "concent", "open"}).dial({1, 2, 0, 0}); },
+           {{"letters", "MLSS"}}},
+          {"solved", {}, [](Player& p) { play(p, "outlet", false); }, {{"letters", "MLSM"}}, {"lock"}}}},
+
         {"chocolate egg",
          {eggFromAfar("wall", {}), eggFromAfar("hub", {"table"}),
           {"close-up", Wall::Front, {"table", "break"},
@@ -201,6 +250,14 @@ const std::vector<Row>& rows() {
            {{"keys", "no"}}},
           {"hunt", HUNT, stay, {{"keys", "no"}}}}},
 
+        // Until the cookie comes, the discs lie in a heap that shows no code.
+        {"board game",
+         {{"wall", Wall::Front, {}, {{"code", shown("game")}}},
+          {"hub", Wall::Front, {"table"}, {{"code", shown("obj")}}},
+          {"close-up", Wall::Front, {"table", "obj"}, {{"code", shown("obj")}}}},
+         {{"untouched", {.held = {Cookie}}, stay, {{"code", "no"}}},
+          {"cookie laid", {.held = {Cookie}}, [](Player& p) { play(p, "board game", false); }, {{"code", "yes"}}}}},
+
         {"giraffe's angel",
          {{"wall", Wall::Front, {}, {{"candy", shown("candy")}, {"wish", either("brush", "bear2")}}},
           {"hub", Wall::Front, {"board"}, {{"candy", shown("candy")}, {"wish", shown("wish")}}},
@@ -212,6 +269,14 @@ const std::vector<Row>& rows() {
            {{"candy", "no"}, {"wish", "yes"}}},
           {"hunt given", Save{.held = {HuntCottonCandy}, .used = {HuntApple}}.inBearHunt(),
            [](Player& p) { play(p, "angel's bear", true); }, {{"candy", "yes"}, {"wish", "no"}}}}},
+
+        // The wall and the giraffe draw the door without its dials.
+        {"wafer door",
+         {{"close-up", Wall::Front, {"board", "board"}, {{"dials", controls(4, "input/", compassPoint)}}},
+          {"lock", Wall::Front, {"board", "board", "input"}, {{"dials", controls(4, "", text)}}}},
+         {{"untouched", {}, stay, {{"dials", "NNNN"}}},
+          {"changed", {}, [](Player& p) { p.open(Wall::Front, {"board", "board", "input"}).dial({1, 1, 0, 2}); },
+           {{"dials", "EENS"}}}}},
 
         {"witch",
          // The wafer door shows her through its doorway once it stands open.
@@ -230,6 +295,17 @@ const std::vector<Row>& rows() {
            [](Player& p) { play(p, "witch", true); }, {{"witch", "yes"}, {"cane", "yes"}}}}},
 
         // Right wall.
+        {"capsule machine",
+         {{"wall", Wall::Right, {}, {{"cells", controls(9, "cells/", cell)}, {"capsule", shown("gacha2")}}},
+          {"hub", Wall::Right, {"left"}, {{"cells", controls(9, "cells/", cell)}, {"capsule", shown("gacha2")}}},
+          {"close-up", Wall::Right, {"left", "gacha"}, {{"cells", controls(9, "", cell)}, {"capsule", shown("gacha2")}}},
+          {"lock", Wall::Right, {"left", "gacha", "input"}, {{"cells", controls(9, "", cell)}}}},
+         {{"untouched", {}, stay, {{"cells", "WWWWWWWWW"}, {"capsule", "no"}}},
+          {"changed", {}, [](Player& p) { p.open(Wall::Right, {"left", "gacha", "input"}).press({1, 3, 5}); },
+           {{"cells", "BWBWBWWWW"}, {"capsule", "no"}}},
+          {"solved", {.used = {Cookie}}, [](Player& p) { play(p, "capsule machine", false); },
+           {{"cells", "BWBBBWWBB"}, {"capsule", "yes"}}, {"lock"}}}},
+
         {"stick box",
          // Its own view shuts the lid at every visit, and shows the lock solved by its panel being gone.
          {{"wall", Wall::Right, {}, {{"lock", raised("open")}, {"cane", either("cane", "open/item")}}},
@@ -284,6 +360,37 @@ const std::vector<Row>& rows() {
          {{"escape", {}, stay, {{"badge", "no"}}},
           {"hunt", HUNT, stay, {{"badge", "yes"}}}}},
 
+        // The fifth dial shows once it is fitted.
+        {"oven",
+         {{"wall", Wall::Back, {}, {{"dials", controls(5, "dials/", level)}}},
+          {"hub", Wall::Back, {"left"}, {{"dials", controls(5, "dials/", level)}}},
+          {"close-up", Wall::Back, {"left", "item"}, {{"dials", controls(5, "dials/", level)}}},
+          {"lock", Wall::Back, {"left", "item", "input"}, {{"dials", controls(5, "", level)}}}},
+         {{"untouched", {}, stay, {{"dials", "1111-"}}},
+          {"changed", {.used = {Dial}},
+           [](Player& p) { p.open(Wall::Back, {"left", "item", "input"}).press({1, 2, 2, 5}); }, {{"dials", "23112"}}},
+          {"solved", {.complete = {WaferDoorSolved}, .used = {Screwdriver, Dial}},
+           [](Player& p) { play(p, "oven", false); }, {{"dials", "23123"}}, {"lock"}}}},
+
+        {"bar box",
+         {{"wall", Wall::Back, {}, {{"bars", controls(6, "bars/", level)}}},
+          {"hub", Wall::Back, {"bear"}, {{"bars", controls(6, "bars/", level)}}},
+          {"close-up", Wall::Back, {"bear", "car"}, {{"bars", controls(6, "bars/", level)}}},
+          {"lock", Wall::Back, {"bear", "car", "input"}, {{"bars", controls(6, "", level)}}}},
+         {{"untouched", {}, stay, {{"bars", "111111"}}},
+          {"changed", {}, [](Player& p) { p.open(Wall::Back, {"bear", "car", "input"}).press({1, 1, 2, 3, 3}); },
+           {{"bars", "323111"}}},
+          {"solved", {}, [](Player& p) { play(p, "bar box", false); }, {{"bars", "312231"}}, {"lock"}}}},
+
+        {"mouse's ring",
+         {{"wall", Wall::Back, {}, {{"ring", shown("item")}}},
+          {"hub", Wall::Back, {"animal1"}, {{"ring", shown("item")}}},
+          {"close-up", Wall::Back, {"animal1", "cheese"}, {{"ring", shown("item")}}},
+          {"mouse door", Wall::Back, {"animal1", "cheese", "obj"}, {{"ring", shown("item")}}}},
+         {{"cheese taken", {.complete = {CheeseTaken}, .used = {Cheese}}, stay, {{"ring", "yes"}}},
+          {"ring taken", {.complete = {CheeseTaken}, .used = {Cheese}}, [](Player& p) { play(p, "ring", false); },
+           {{"ring", "no"}}}}},
+
         // Left wall.
         {"phone's second app",
          {storeApp("wall", {}), storeApp("hub", {"window"}), storeApp("stand", {"window", "phone"}),
@@ -294,6 +401,16 @@ const std::vector<Row>& rows() {
           {"won", Save{.complete = {PhoneUnlocked, StoreSolved, StoreAppInstalled, TileGameWon, WindowOpened},
                        .used = {Phone}},
            stay, {{"face", "game"}, {"light", "full"}}}}},
+
+        {"top drawer",
+         {{"wall", Wall::Left, {}, {{"macarons", controls(6, "swatches/", macaron)}}},
+          {"hub", Wall::Left, {"window"}, {{"macarons", controls(6, "swatches/", macaron)}}},
+          {"close-up", Wall::Left, {"window", "drawer"}, {{"macarons", controls(6, "obj", macaron)}}},
+          {"lock", Wall::Left, {"window", "drawer", "#1"}, {{"macarons", controls(6, "", macaron)}}}},
+         {{"untouched", {}, stay, {{"macarons", "WWWWWW"}}},
+          {"changed", {}, [](Player& p) { p.open(Wall::Left, {"window", "drawer", "#1"}).press({1, 2, 2}); },
+           {{"macarons", "PBWWWW"}}},
+          {"solved", {}, [](Player& p) { play(p, "top drawer", false); }, {{"macarons", "PBWPWB"}}, {"lock"}}}},
     };
     return ROWS;
 }
