@@ -1,6 +1,7 @@
 #include "Right/Gacha.h"
 
 #include "Right/GachaInput.h"
+#include "Right/HotPlate.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void Gacha::loadLayer() {
     widget(ObjectName::INPUT)->setVisible(!solved);
     widget(ObjectName::GACHA, WAITING)->setVisible(!dropped);
     widget(ObjectName::GACHA, DROPPED)->setVisible(dropped && !isGot(ItemType::Capsule));
-    widget(ObjectName::WISH)->setVisible(!isUsed(ItemType::Dough));
+    HotPlate::showFromAfar(front());
     followUp(solved, ConditionType::CapsuleDispensed, [this] { open(); });
     GachaInput::showOn(front());
 }

@@ -17,9 +17,10 @@ void GachaView::loadLayer() {
     const bool solved = isComplete(ConditionType::GachaSolved);
     widget(ObjectName::GACHA, 1)->setVisible(!solved);
     widget(ObjectName::GACHA, 2)->setVisible(solved && !isGot(ItemType::Capsule));
-    widget(ObjectName::WISH)->setVisible(!isUsed(ItemType::Dough));
+    HotPlate::showFromAfar(front());
     widget(ObjectName::BUTTON)->setVisible(isBearHunt());
     setDrawn(widget(ObjectName::CLOSE), !isGot(StickBox::cane()));
     GachaInput::showOn(widget(GachaInput::CELLS));
     StickBox::showLid(widget(ObjectName::OPEN));
+    StickBox::showSticks(widget(StickBox::STICKS));
 }

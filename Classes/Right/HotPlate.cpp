@@ -7,16 +7,23 @@ namespace {
 constexpr Color BAKED{216, 169, 74};
 constexpr float LID_SHUTS_SECONDS = 2, COOKING_SECONDS = 3;
 
+/// The key as the views further away draw it.
+constexpr auto KEY = "key";
+
 }  // namespace
+
+void HotPlate::showFromAfar(Node* holder) {
+    holder->child(ObjectName::WISH)->setVisible(!isUsed(ItemType::Dough));
+    holder->child(KEY)->setVisible(holdsKey());
+}
 
 bool HotPlate::init() {
     if (!initCloseUp(LAYER_NAME)) return false;
     Widget* key = widget(ObjectName::ITEM);
     Node* steam = widget<Node>(ObjectName::PARTICLE);
     setItemEvent(ItemType::Key, key, ItemType::None, [steam] { steam->setVisible(false); });
-    const bool ready = isUsed(ItemType::Dough) && !isGot(ItemType::Key);
-    key->setVisible(ready);
-    steam->setVisible(ready);
+    key->setVisible(holdsKey());
+    steam->setVisible(holdsKey());
     widget(ObjectName::WISH)->setVisible(!isUsed(ItemType::Dough));
     onItemUsed(front(), ItemType::Dough, [this] { cook(); });
     return show();

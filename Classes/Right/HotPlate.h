@@ -10,6 +10,12 @@ public:
     static HotPlate* create() { return make<HotPlate>(); }
     bool init() override;
 
+    /// Baked, until it is taken.
+    static bool holdsKey() { return isUsed(ItemType::Dough) && !isGot(ItemType::Key); }
+    /// The hot plate as the corner and the wall show it, in `holder`: the wish for dough until it has gone in, and
+    /// then the key in the mould.
+    static void showFromAfar(Node* holder);
+
 private:
     void cook();
     void showLid(bool raised);

@@ -28,14 +28,21 @@ bool StickBox::init() {
     return initBox<StickBoxInput>(LAYER_NAME, {.item = cane(), .solved = StickBoxSolved, .opened = StickBoxOpened});
 }
 
+void StickBox::showSticks(Node* sticks, double scale) {
+    const auto stick = [sticks](int index) { return sticks->child(std::to_string(index + 1)); };
+    if (isBearHunt()) {
+        const auto& colors = StickBoxInput2::valuesShown(
+            ConditionType::HuntStickBoxSolved, StickBoxInput2::currentColorTypes, StickBoxInput2::CORRECT_COLOR_TYPES);
+        for (int i = 0; i < int(colors.size()); ++i) stick(i)->setColor(StickBoxInput2::getColor(colors[i]));
+    } else {
+        const auto& directions = StickBoxInput::valuesShown(ConditionType::StickBoxSolved, StickBoxInput::currentScaleX,
+                                                            StickBoxInput::CORRECT_SCALE_X);
+        for (int i = 0; i < int(directions.size()); ++i) stick(i)->setScaleX(float(directions[i] * scale));
+    }
+}
+
 void StickBox::loadLayer() {
     LockedBox::loadLayer();
     widget(ObjectName::BUTTON)->setVisible(isBearHunt());
-    if (isBearHunt()) {
-        const auto& colors = isUnlocked() ? StickBoxInput2::CORRECT_COLOR_TYPES : StickBoxInput2::currentColorTypes;
-        for (int i = 0; i < int(colors.size()); ++i) widget(i + 1)->setColor(StickBoxInput2::getColor(colors[i]));
-    } else {
-        const auto& directions = isUnlocked() ? StickBoxInput::CORRECT_SCALE_X : StickBoxInput::currentScaleX;
-        for (int i = 0; i < int(directions.size()); ++i) widget(i + 1)->setScaleX(float(directions[i] * STICK_SCALE));
-    }
+    showSticks(front(), STICK_SCALE);
 }

@@ -15,7 +15,15 @@ bool TvRedBox::init() {
 void TvRedBox::loadLayer() {
     LockedBox::loadLayer();
     widget(ObjectName::BUTTON)->setVisible(isBearHunt());
-    const auto digits = isUnlocked() ? byScenario(TvRedBoxInput::CORRECT_PASSWORDS, TvRedBoxInput2::CORRECT_PASSWORDS)
-                                     : byScenario(TvRedBoxInput::currentPasswords, TvRedBoxInput2::currentPasswords);
-    for (int i = 0; i < int(digits.size()); ++i) widget<Label>(i + 1)->setString(std::to_string(digits[i]));
+    showDigits(front());
+}
+
+void TvRedBox::showDigits(Node* digits) {
+    using enum ConditionType;
+    const auto& shown = isBearHunt() ? TvRedBoxInput2::valuesShown(HuntRedBoxSolved, TvRedBoxInput2::currentPasswords,
+                                                                   TvRedBoxInput2::CORRECT_PASSWORDS)
+                                     : TvRedBoxInput::valuesShown(RedBoxSolved, TvRedBoxInput::currentPasswords,
+                                                                  TvRedBoxInput::CORRECT_PASSWORDS);
+    for (int i = 0; i < int(shown.size()); ++i)
+        digits->child<Label>(std::to_string(i + 1))->setString(std::to_string(shown[i]));
 }

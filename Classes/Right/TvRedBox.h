@@ -12,4 +12,8 @@ public:
     void loadLayer() override;
 
     static ItemType bow() { return byScenario(ItemType::Bow, ItemType::HuntBow); }
+    /// Where the blue scale's corner and the wall draw the digits, "1" to "4".
+    static constexpr auto DIGITS = "digits";
+    /// The digits as dialled, or the answer once the box is unlocked.
+    static void showDigits(Node* digits);
 };

@@ -24,6 +24,7 @@
 #include "Right/Bomb.h"
 #include "Right/GachaInput.h"
 #include "Right/GachaView.h"
+#include "Right/HotPlate.h"
 #include "Right/Scale.h"
 #include "Right/StickBox.h"
 #include "Right/TvRedBox.h"
@@ -136,14 +137,16 @@ void HomeLayer::loadRightObjects() {
     on(RIGHT, ObjectName::GACHA, "1")->setVisible(!isComplete(ConditionType::GachaSolved));
     on(RIGHT, ObjectName::GACHA, "2")->setVisible(isComplete(ConditionType::GachaSolved) && !isGot(ItemType::Capsule));
     GachaInput::showOn(on(RIGHT, GachaInput::CELLS));
-    on(RIGHT, ObjectName::WISH)->setVisible(!isUsed(ItemType::Dough));
+    HotPlate::showFromAfar(points[RIGHT]);
     on(RIGHT, "cane")->setVisible(!isGot(StickBox::cane()));
     StickBox::showLid(on(RIGHT, ObjectName::OPEN));
+    StickBox::showSticks(on(RIGHT, StickBox::STICKS));
 
     // The mannequins and the red box.
     on(RIGHT, ObjectName::SLAB)->setVisible(!hunt);
     Scale::showClue(on(RIGHT, ObjectName::CLOCK));
     on(RIGHT, "bow")->setVisible(!isGot(TvRedBox::bow()));
+    TvRedBox::showDigits(on(RIGHT, TvRedBox::DIGITS));
     on(RIGHT, ObjectName::ESCAPE, "1")->setVisible(!hunt);
     on(RIGHT, ObjectName::ESCAPE, "2")->setVisible(!hunt);
     on(RIGHT, ObjectName::ARROW)->setVisible(hunt && !isGot(ItemType::HuntBlueScaleArrow));

@@ -5,6 +5,7 @@
 
 #include "Left/DrawerTopInput.h"
 #include "Right/BombClock.h"
+#include "Right/StickBoxInput2.h"
 #include "Support/GameTest.h"
 #include "Support/Walkthrough.h"
 
@@ -71,6 +72,44 @@ Reading tint(const std::string& shortNeedle, const std::string& longNeedle) {
         if (shortColor == BombClock::SHORT_NEEDLE_COLOR && longColor == BombClock::LONG_NEEDLE_COLOR)
             return "red and blue";
         return "mixed";
+    };
+}
+
+/// The texts of these labels, one after the other.
+Reading texts(const Paths& labels) {
+    return [=](const Player& p) {
+        std::string all;
+        for (const std::string& label : labels) all += p.text(label);
+        return all;
+    };
+}
+
+/// Paths to the nodes named "1" to `count` under `holder`, or in the view itself for an empty holder.
+Paths numbered(const std::string& holder, int count) {
+    Paths paths;
+    for (int number = 1; number <= count; ++number)
+        paths.push_back(holder.empty() ? std::to_string(number) : holder + '/' + std::to_string(number));
+    return paths;
+}
+
+/// The way each stick points, and then its colour by the initial of the hunt's name for it, or "-" for another.
+Reading sticks(const Paths& paths) {
+    return [=](const Player& p) {
+        std::string directions, colors;
+        for (const std::string& path : paths) {
+            const Node& stick = p.node(path);
+            directions += stick.getScale().x < 0 ? '<' : '>';
+            char initial = '-';
+            for (const auto& [color, letter] : {std::pair{StickColor::RED, 'R'},
+                                                {StickColor::YELLOW, 'Y'},
+                                                {StickColor::BLUE, 'B'},
+                                                {StickColor::GREEN, 'G'},
+                                                {StickColor::ORANGE, 'O'}}) {
+                if (stick.getColor() == StickBoxInput2::getColor(color)) initial = letter;
+            }
+            colors += initial;
+        }
+        return directions + ' ' + colors;
     };
 }
 
@@ -156,6 +195,11 @@ std::string compassPoint(const Player& player, const std::string& path) {
 // Ways into a state.
 
 void stay(Player&) {}
+
+/// Presses keys of the lock that these taps lead to.
+std::function<void(Player&)> press(Wall wall, const Paths& way, const std::vector<int>& keys) {
+    return [=](Player& p) { p.open(wall, way).press(keys).wait(1); };
+}
 
 /// The walkthrough's step of that name.
 void play(Player& player, const std::string& step, bool hunt) {
@@ -308,22 +352,61 @@ const std::vector<Row>& rows() {
 
         {"stick box",
          // Its own view shuts the lid at every visit, and shows the lock solved by its panel being gone.
-         {{"wall", Wall::Right, {}, {{"lock", raised("open")}, {"cane", either("cane", "open/item")}}},
-          {"hub", Wall::Right, {"left"}, {{"lock", raised("open")}, {"cane", either("close", "open/item")}}},
+         {{"wall", Wall::Right, {},
+           {{"lock", raised("open")}, {"cane", either("cane", "open/item")}, {"sticks", sticks(numbered("sticks", 5))},
+            {"badge", shown("button")}}},
+          {"hub", Wall::Right, {"left"},
+           {{"lock", raised("open")}, {"cane", either("close", "open/item")}, {"sticks", sticks(numbered("sticks", 5))},
+            {"badge", shown("button")}}},
           {"close-up", Wall::Right, {"left", "close"},
-           {{"lock", panel("input")}, {"cane", either("close", "item")}}}},
-         {{"untouched", {}, stay, {{"lock", "locked"}, {"cane", "yes"}}},
-          {"solved", {}, [](Player& p) { play(p, "stick box", false); }, {{"lock", "solved"}, {"cane", "yes"}}},
+           {{"lock", panel("input")}, {"cane", either("close", "item")}, {"sticks", sticks(numbered("", 5))},
+            {"badge", shown("button")}}}},
+         {{"untouched", {}, stay, {{"lock", "locked"}, {"cane", "yes"}, {"sticks", ">>>>> -----"}, {"badge", "no"}}},
+          {"dialled", {}, press(Wall::Right, {"left", "close", "input"}, {1, 2}),
+           {{"lock", "locked"}, {"cane", "yes"}, {"sticks", "<<>>> -----"}, {"badge", "no"}}},
+          {"solved", {}, [](Player& p) { play(p, "stick box", false); },
+           {{"lock", "solved"}, {"cane", "yes"}, {"sticks", "<>><< -----"}, {"badge", "no"}}},
           {"emptied", {.complete = {StickBoxSolved}}, [](Player& p) { play(p, "cane", false); },
-           {{"lock", "solved"}, {"cane", "no"}}},
-          {"hunt untouched", HUNT, stay, {{"lock", "locked"}, {"cane", "yes"}}},
+           {{"lock", "solved"}, {"cane", "no"}, {"sticks", "<>><< -----"}, {"badge", "no"}}},
+          {"hunt untouched", HUNT, stay, {{"lock", "locked"}, {"cane", "yes"}, {"sticks", ">>>>> RRRRR"}, {"badge", "yes"}}},
+          {"hunt dialled", HUNT, press(Wall::Right, {"left", "close", "input"}, {1, 2}),
+           {{"lock", "locked"}, {"cane", "yes"}, {"sticks", ">>>>> YYRRR"}, {"badge", "yes"}}},
           {"hunt solved", HUNT, [](Player& p) { play(p, "stick box", true); },
-           {{"lock", "solved"}, {"cane", "yes"}}}}},
+           {{"lock", "solved"}, {"cane", "yes"}, {"sticks", ">>>>> BOYRG"}, {"badge", "yes"}}}}},
 
         {"blue scale",
          {blueScale("wall", {}), blueScale("hub", {"right"}), blueScale("close-up", {"right", "clock"})},
          {{"escape", {}, stay, {{"badge", "no"}, {"needle", "12"}}},
           {"hunt", HUNT, stay, {{"badge", "yes"}, {"needle", "4"}}}}},
+
+        {"red box",
+         {{"wall", Wall::Right, {},
+           {{"digits", texts(numbered("digits", 4))}, {"bow", shown("bow")}, {"badge", shown("button")}}},
+          {"hub", Wall::Right, {"right"},
+           {{"digits", texts(numbered("digits", 4))}, {"bow", shown("obj")}, {"badge", shown("button")}}},
+          // Its door opens only when it is tapped.
+          {"close-up", Wall::Right, {"right", "obj"},
+           {{"digits", texts(numbered("", 4))}, {"bow", shown("close")}, {"badge", shown("button")}}}},
+         {{"untouched", {.used = {Ring}}, stay, {{"digits", "0000"}, {"bow", "yes"}, {"badge", "no"}}},
+          {"dialled", {.used = {Ring}}, press(Wall::Right, {"right", "obj", "input"}, {1, 2, 2}),
+           {{"digits", "1200"}, {"bow", "yes"}, {"badge", "no"}}},
+          {"solved", {.used = {Ring}}, [](Player& p) { play(p, "red box", false); },
+           {{"digits", "9742"}, {"bow", "yes"}, {"badge", "no"}}},
+          {"bow taken", {.complete = {RedBoxSolved, RedBoxOpened}, .used = {Ring}},
+           [](Player& p) { play(p, "bow", false); }, {{"digits", "9742"}, {"bow", "no"}, {"badge", "no"}}},
+          {"hunt dialled", HUNT, press(Wall::Right, {"right", "obj", "input"}, {1, 2, 2}),
+           {{"digits", "1200"}, {"bow", "yes"}, {"badge", "yes"}}},
+          {"hunt solved", HUNT, [](Player& p) { play(p, "red box", true); },
+           {{"digits", "3816"}, {"bow", "yes"}, {"badge", "yes"}}}}},
+
+        {"hot plate",
+         {{"wall", Wall::Right, {}, {{"wish", shown("wish")}, {"key", shown("key")}}},
+          {"hub", Wall::Right, {"left"}, {{"wish", shown("wish")}, {"key", shown("key")}}},
+          {"capsule machine", Wall::Right, {"left", "gacha"}, {{"wish", shown("wish")}, {"key", shown("key")}}},
+          {"close-up", Wall::Right, {"left", "obj"}, {{"wish", shown("wish")}, {"key", shown("item")}}}},
+         {{"untouched", {.held = {Dough}}, stay, {{"wish", "yes"}, {"key", "no"}}},
+          {"baked", {.held = {Dough}}, [](Player& p) { play(p, "hot plate", false); }, {{"wish", "no"}, {"key", "yes"}}},
+          {"key taken", {.used = {Dough}}, [](Player& p) { play(p, "key", false); }, {{"wish", "no"}, {"key", "no"}}}}},
 
         {"bomb",
          {bombFromAfar("wall", {}), bombFromAfar("hub", {"cake"}),
