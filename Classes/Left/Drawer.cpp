@@ -53,18 +53,9 @@ void Drawer::loadLayer() {
 }
 
 void Drawer::showLocks() {
-    using enum ConditionType;
     DrawerTopInput::showOn(front(), ObjectName::OBJ);
-
-    const auto& digits = DrawerCenterInput::valuesShown(CenterDrawerSolved, DrawerCenterInput::currentPasswords,
-                                                        DrawerCenterInput::CORRECT_PASSWORDS);
-    for (int index = 0; index < int(digits.size()); ++index)
-        widget<Label>(ObjectName::LABEL, index + 1)->setString(std::to_string(digits[index]));
-
-    const auto& shapes = DrawerBottomInput::valuesShown(BottomDrawerSolved, DrawerBottomInput::currentFileNames,
-                                                        DrawerBottomInput::CORRECT_FILENAMES);
-    for (int index = 0; index < int(shapes.size()); ++index)
-        widget(ObjectName::IMAGE, index + 1)->setTexture(DrawerBottomInput::getFileName(shapes[index]));
+    DrawerCenterInput::showOn(front(), ObjectName::LABEL);
+    DrawerBottomInput::showOn(front(), ObjectName::IMAGE);
 }
 
 void Drawer::setupButton(int number) {

@@ -24,6 +24,15 @@ public:
 
     static std::string getFileName(IconType icon) { return icon == HEART ? "Button_Heart1.png" : "Button_Star1.png"; }
 
+    /// Where the views of the cabinet from further away show the shapes.
+    static constexpr auto SHAPES = "shapes";
+    /// Shows the shapes on another view's copy of the keys: the images under `shapes` named `stem` and "1" to "6".
+    static void showOn(Node* shapes, const std::string& stem = "") {
+        const Values& shown = valuesShown(ConditionType::BottomDrawerSolved, currentFileNames, CORRECT_FILENAMES);
+        for (int index = 0; index < int(shown.size()); ++index)
+            shapes->child<Widget>(stem + std::to_string(index + 1))->setTexture(getFileName(shown[index]));
+    }
+
 private:
     Values cycle(int) const override { return {HEART, STAR}; }
 

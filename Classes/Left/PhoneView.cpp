@@ -1,6 +1,8 @@
 #include "Left/PhoneView.h"
 
 #include "Left/Drawer.h"
+#include "Left/DrawerBottomInput.h"
+#include "Left/DrawerCenterInput.h"
 #include "Left/DrawerChocolate.h"
 #include "Left/DrawerTopInput.h"
 #include "Left/Elephant.h"
@@ -28,4 +30,6 @@ void PhoneView::loadLayer() {
     setDrawn(widget(ObjectName::OBJ), !isBearHunt());
     widget(ObjectName::ESCAPE)->setVisible(isBearHunt());
     DrawerTopInput::showOn(widget(DrawerTopInput::SWATCHES));
+    DrawerCenterInput::showOn(widget(DrawerCenterInput::DIGITS));
+    DrawerBottomInput::showOn(widget(DrawerBottomInput::SHAPES));
 }

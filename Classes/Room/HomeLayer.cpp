@@ -14,6 +14,8 @@
 #include "Front/Table.h"
 #include "Front/WaferDoor.h"
 #include "Left/Door.h"
+#include "Left/DrawerBottomInput.h"
+#include "Left/DrawerCenterInput.h"
 #include "Left/DrawerTopInput.h"
 #include "Left/Flamingo.h"
 #include "Left/PhoneView.h"
@@ -214,6 +216,8 @@ void HomeLayer::loadLeftObjects() {
     SmartPhoneLayer::showStoreApp(on(LEFT, ObjectName::DISPLAY));
     on(LEFT, ObjectName::PAINT)->setVisible(hunt);
     DrawerTopInput::showOn(on(LEFT, DrawerTopInput::SWATCHES));
+    DrawerCenterInput::showOn(on(LEFT, DrawerCenterInput::DIGITS));
+    DrawerBottomInput::showOn(on(LEFT, DrawerBottomInput::SHAPES));
 
     // The flamingo, who dances once the heart is mended.
     const bool mended = isUsed(ItemType::Glue);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "Left/DrawerBottomInput.h"
 #include "Left/DrawerTopInput.h"
 #include "Right/BombClock.h"
 #include "Right/StickBoxInput2.h"
@@ -185,6 +186,11 @@ std::string macaron(const Player& player, const std::string& path) {
         if (color == DrawerTopInput::getColor(macaronColor)) return letter;
     }
     return "?";
+}
+
+std::string shape(const Player& player, const std::string& path) {
+    const std::string& file = dynamic_cast<const Sprite&>(player.node(path)).getTextureName();
+    return file == DrawerBottomInput::getFileName(DoughShape::STAR) ? "S" : "H";
 }
 
 /// Of a pointer that shows north unturned.
@@ -494,6 +500,28 @@ const std::vector<Row>& rows() {
           {"changed", {}, [](Player& p) { p.open(Wall::Left, {"window", "drawer", "#1"}).press({1, 2, 2}); },
            {{"macarons", "PBWWWW"}}},
           {"solved", {}, [](Player& p) { play(p, "top drawer", false); }, {{"macarons", "PBWPWB"}}, {"lock"}}}},
+
+        {"middle drawer",
+         {{"wall", Wall::Left, {}, {{"digits", controls(3, "digits/", text)}}},
+          {"hub", Wall::Left, {"window"}, {{"digits", controls(3, "digits/", text)}}},
+          {"close-up", Wall::Left, {"window", "drawer"}, {{"digits", controls(3, "label", text)}}},
+          {"lock", Wall::Left, {"window", "drawer", "#2"}, {{"digits", controls(3, "", text)}}}},
+         {{"untouched", {}, stay, {{"digits", "111"}}},
+          {"changed", {}, [](Player& p) { p.open(Wall::Left, {"window", "drawer", "#2"}).press({1, 2, 2}); },
+           {{"digits", "231"}}},
+          {"solved", {}, [](Player& p) { play(p, "centre drawer", false); }, {{"digits", "523"}}, {"lock"}}}},
+
+        {"bottom drawer",
+         {{"wall", Wall::Left, {}, {{"shapes", controls(6, "shapes/", shape)}}},
+          {"hub", Wall::Left, {"window"}, {{"shapes", controls(6, "shapes/", shape)}}},
+          {"close-up", Wall::Left, {"window", "drawer"}, {{"shapes", controls(6, "image", shape)}}},
+          {"lock", Wall::Left, {"window", "drawer", "#3"},
+           {{"shapes", controls(6, "", [](const Player& p, const std::string& key) { return shape(p, key + "/obj"); })}}}},
+         {{"untouched", {}, stay, {{"shapes", "HHHHHH"}}},
+          {"changed", {}, [](Player& p) { p.open(Wall::Left, {"window", "drawer", "#3"}).press({1, 4}); },
+           {{"shapes", "SHHSHH"}}},
+          {"solved", {.used = {Mould}}, [](Player& p) { play(p, "bottom drawer", false); }, {{"shapes", "SHHSHS"}},
+           {"lock"}}}},
     };
     return ROWS;
 }
