@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 #include <utility>
 
 namespace host {
@@ -83,23 +84,41 @@ void setFiltered(SDL_Texture* texture, bool filtered) {
     }
 }
 
+// Front to back first, so that a picture that something opaque hides where it would show is neither decoded nor
+// drawn: a view that opens over the room draws only itself, and a cover hides what waits behind it.
 void Canvas::draw(const Frame& frame, Rect area) {
     const SDL_Rect part = toPixels(area.intersection(Rect::at({}, size)));
-    const auto backdrop =
-        std::find_if(frame.rbegin(), frame.rend(), [&](const Quad& quad) { return hides(quad, part); });
-    if (backdrop == frame.rend()) {
+    struct Shown {
+        const Quad* quad;
+        SDL_Texture* texture;
+        SDL_Rect clip;
+    };
+    std::vector<Shown> shown;
+    std::vector<SDL_Rect> covered;
+    bool backdrop = false;
+    for (auto quad = frame.rbegin(); quad != frame.rend() && !backdrop; ++quad) {
+        const SDL_Rect reach = toPixels(reachOf(*quad));
+        SDL_Rect clip = toPixels(quad->clip), visible;
+        if (!SDL_IntersectRect(&clip, &part, &clip) || !SDL_IntersectRect(&reach, &clip, &visible)) continue;
+        const auto covers = [&](const SDL_Rect& cover) {
+            SDL_Rect common;
+            return SDL_IntersectRect(&cover, &visible, &common) && SDL_RectEquals(&common, &visible);
+        };
+        if (std::ranges::any_of(covered, covers)) continue;
+        SDL_Texture* texture = quad->image ? pictureOf(*quad)->textureFor(renderer) : nullptr;
+        if (quad->image && !texture) continue;
+
+        shown.push_back({&*quad, texture, clip});
+        backdrop = hides(*quad, part);
+        if (SDL_Rect cover; isCover(*quad, cover)) covered.push_back(cover);
+    }
+    if (!backdrop) {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderFillRect(renderer.get(), &part);
     }
 
-    for (auto quad = backdrop == frame.rend() ? frame.begin() : backdrop.base() - 1; quad != frame.end(); ++quad) {
-        const SDL_Rect reach = toPixels(reachOf(*quad));
-        SDL_Rect clip = toPixels(quad->clip);
-        if (!SDL_HasIntersection(&reach, &part) || !SDL_IntersectRect(&clip, &part, &clip)) continue;
-        SDL_Texture* texture = quad->image ? pictureOf(*quad)->textureFor(renderer) : nullptr;
-        if (quad->image && !texture) continue;
-
+    for (auto [quad, texture, clip] : std::views::reverse(shown)) {
         const bool upright = isUpright(quad->transform);
         const SDL_BlendMode blend = upright && isOpaque(*quad) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         const auto [red, green, blue, alpha] = quad->color;
@@ -124,12 +143,15 @@ SDL_Rect Canvas::toPixels(Rect area) const {
     return {nearest(area.x), nearest(size.height - area.top()), nearest(area.width), nearest(area.height)};
 }
 
-bool Canvas::hides(const Quad& quad, const SDL_Rect& area) const {
+bool Canvas::isCover(const Quad& quad, SDL_Rect& covered) const {
     if (!isOpaque(quad) || !isUpright(quad.transform)) return false;
     const SDL_Rect box = toPixels(quad.transform(UNIT_SQUARE)), clip = toPixels(quad.clip);
+    return SDL_IntersectRect(&box, &clip, &covered);
+}
+
+bool Canvas::hides(const Quad& quad, const SDL_Rect& area) const {
     SDL_Rect covered;
-    return SDL_IntersectRect(&box, &clip, &covered) && SDL_IntersectRect(&covered, &area, &covered) &&
-           SDL_RectEquals(&covered, &area);
+    return isCover(quad, covered) && SDL_IntersectRect(&covered, &area, &covered) && SDL_RectEquals(&covered, &area);
 }
 
 void Canvas::drawUpright(const Quad& quad, SDL_Texture* texture) {

@@ -20,6 +20,8 @@ public:
 
 private:
     SDL_Rect toPixels(engine::Rect area) const;
+    /// Whether the quad paints every pixel of its box within its clip over whatever lies below, and where.
+    bool isCover(const engine::Quad& quad, SDL_Rect& covered) const;
     bool hides(const engine::Quad& quad, const SDL_Rect& area) const;
     void drawUpright(const engine::Quad& quad, SDL_Texture* texture);
     void drawTurned(const engine::Quad& quad, SDL_Texture* texture);
