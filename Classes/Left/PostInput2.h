@@ -16,6 +16,12 @@ public:
     static inline Values currentPassword = DEFAULT_PASSWORDS;
 
     static PostInput2* create() { return make<PostInput2>(); }
+    /// Writes the letters in another view's copy of the windows, the labels "1" to "3" under `windows`.
+    static void showOn(Node* windows) {
+        const Values& shown = valuesShown(ConditionType::HuntPostBoxSolved, currentPassword, CORRECT_PASSWORDS);
+        for (int index = 0; index < int(shown.size()); ++index)
+            windows->child<Label>(std::to_string(index + 1))->setString(shown[index]);
+    }
     PostInput2() : LetterLock(PATTERN) {}
     bool init() override {
         return initLock(LAYER_NAME, currentPassword, CORRECT_PASSWORDS, {.target = ConditionType::HuntPostBoxSolved});

@@ -92,6 +92,7 @@ void PostView::loadPostBox() {
     const bool huntOpened = isComplete(ConditionType::HuntPostBoxOpened);
     setDrawn(widget(ObjectName::POST), isComplete(ConditionType::PostBoxOpened));
     widget(ObjectName::ESCAPE)->setVisible(isBearHunt() && !huntOpened);
+    PostInput2::showOn(widget(ObjectName::ESCAPE));
     widget(POST_BEAR)->setVisible(huntOpened && !isGot(ItemType::BearAtPostBox));
 
     const auto swingOpen = [this] {

@@ -19,6 +19,7 @@
 #include "Left/DrawerTopInput.h"
 #include "Left/Flamingo.h"
 #include "Left/PhoneView.h"
+#include "Left/PostInput2.h"
 #include "Left/PostView.h"
 #include "Left/Seesaw.h"
 #include "Phone/SmartPhoneLayer.h"
@@ -197,6 +198,7 @@ void HomeLayer::loadLeftObjects() {
     on(LEFT, ObjectName::POST, ObjectName::BEAR)
         ->setVisible(isComplete(ConditionType::HuntPostBoxSolved) && !isGot(ItemType::BearAtPostBox));
     on(LEFT, ObjectName::BUTTON)->setVisible(hunt);
+    PostInput2::showOn(on(LEFT, ObjectName::BUTTON));
     on(LEFT, ObjectName::OPEN)->setVisible(isComplete(ConditionType::TileGameWon));
     on(LEFT, ObjectName::BALLOON)->setVisible(hunt && !isGot(ItemType::BearAtWindow));
     on(LEFT, ObjectName::CANDY)->setVisible(isUsed(ItemType::Broom));

@@ -481,6 +481,15 @@ const std::vector<Row>& rows() {
            {{"ring", "no"}}}}},
 
         // Left wall.
+        // The hunt's lock; the box swings open over its dials once it is solved.
+        {"post box's dials",
+         {{"wall", Wall::Left, {}, {{"letters", controls(3, "button/", text)}}},
+          {"hub", Wall::Left, {"post"}, {{"letters", controls(3, "escape/", text)}}},
+          {"lock", Wall::Left, {"post", "post"}, {{"letters", controls(3, "", text)}}}},
+         {{"hunt untouched", HUNT, stay, {{"letters", "BOX"}}},
+          {"hunt changed", HUNT, [](Player& p) { p.open(Wall::Left, {"post", "post"}).dial({4, 1, 0}); },
+           {{"letters", "HWX"}}}}},
+
         {"phone's second app",
          {storeApp("wall", {}), storeApp("hub", {"window"}), storeApp("stand", {"window", "phone"}),
           {"phone", Wall::Left, {"window", "phone", "phone"}, {{"face", face("icon3")}, {"light", light("icon3")}}}},
