@@ -1,5 +1,8 @@
 #include "NativeLauncher.h"
 
+#include "Common/ByLanguage.h"
+#include "Common/FrameLayer.h"
+#include "Constants/MessageConstants.h"
 #include "Manager/DataManager.h"
 
 using engine::MethodTable;
@@ -14,6 +17,16 @@ void callHost(const char* name, const char* signature, const MethodTable::Argume
     if (const auto* method = director().hostMethods().find(name, signature)) (*method)(arguments);
 }
 
+/// Once, however many links have failed while the player was reading it.
+void tellLinkNotOpened() {
+    namespace Messages = MessageConstants::FrameLayer;
+    static WeakRef<FrameLayer> shown;
+    if (shown) return;
+    shown =
+        FrameLayer::createWithText(FrameLayer::FRAME_OK, Messages::EN_LINK_NOT_OPENED, FrameLayer::fileName::WARNING);
+    shown->setText(byLanguage(Messages::EN_LINK_NOT_OPENED, Messages::LINK_NOT_OPENED, "페이지를 열 수 없습니다."));
+}
+
 MethodTable makeEntries() {
     MethodTable entries;
     entries.add("executeCpp", TAKES_TEXT, [](const MethodTable::Arguments& arguments) {
@@ -22,6 +35,10 @@ MethodTable makeEntries() {
     });
     entries.add("showAlert", TAKES_TEXT, [](const MethodTable::Arguments& arguments) {
         director().device().showMessageBox(std::get<std::string>(arguments.at(0)), "");
+        return MethodTable::Value();
+    });
+    entries.add("linkNotOpened", "()V", [](const MethodTable::Arguments&) {
+        tellLinkNotOpened();
         return MethodTable::Value();
     });
     entries.add("isJapan", "()Z",

@@ -25,6 +25,7 @@ public:
     /// Unless the player has switched it off.
     static void vibration();
 
-    /// What the host may call in turn, from any thread: "executeCpp", "showAlert" and "isJapan".
+    /// What the host may call in turn: "executeCpp", "showAlert" and "isJapan" from any thread, and "linkNotOpened",
+    /// when a page that `jumpUrl` asked for could not be opened, on the game's thread between frames.
     static const engine::MethodTable& entries();
 };

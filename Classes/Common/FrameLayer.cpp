@@ -97,6 +97,15 @@ void FrameLayer::setMessage(const std::string& message) {
         button->child("hint")->setVisible(false);
     }
 
+    fitMessage();
+}
+
+void FrameLayer::setText(const std::string& text) {
+    messageLabel->setString(text);
+    fitMessage();
+}
+
+void FrameLayer::fitMessage() {
     const float screensWide = messageLabel->getContentSize().width / director().getScreenSize().width;
     if (screensWide > 1) messageLabel->setScale(float(2 - 1.05 * screensWide));
 }

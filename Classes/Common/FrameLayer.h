@@ -31,6 +31,8 @@ public:
 
     /// A Japanese message is a picture in the layout, which shows only once it has been set here.
     void setMessage(const std::string& message);
+    /// A message that has no picture, which shows as text in every language.
+    void setText(const std::string& text);
     /// What Yes does before the dialog closes.
     void setTouchEvent(std::function<void()> action);
     /// What No does instead of closing the dialog.
@@ -49,6 +51,7 @@ private:
     void setup();
     void hiddenButtons();
     void hiddenNoButton();
+    void fitMessage();
     void runAnimation(bool open);
 
     Button *yesButton = nullptr, *noButton = nullptr, *closeButton = nullptr;

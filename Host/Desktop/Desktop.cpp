@@ -3,7 +3,6 @@
 #include <csignal>
 
 #include "Engine/Log.h"
-#include "Environment.h"
 #include "Host/Shared/HostMethods.h"
 #include "Input.h"
 
@@ -15,11 +14,6 @@ using Clock = std::chrono::steady_clock;
 
 Clock::duration durationOf(float seconds) {
     return std::chrono::round<Clock::duration>(std::chrono::duration<float>(seconds));
-}
-
-void openLink(const std::string& url) {
-    if (!isWebLink(url)) return log::warning("not a web address: %s", url.c_str());
-    if (SDL_OpenURL(url.c_str()) < 0) log::warning("could not open %s: %s", url.c_str(), SDL_GetError());
 }
 
 }  // namespace
@@ -43,7 +37,7 @@ void Desktop::offerHostMethods() {
             return MethodTable::Value();
         });
     };
-    offer(JUMP_URL, [](const Arguments& arguments) { openLink(std::get<std::string>(arguments.at(0))); });
+    offer(JUMP_URL, [this](const Arguments& arguments) { links.open(std::get<std::string>(arguments.at(0))); });
     offer(PUSH, [this](const Arguments& arguments) {
         const std::chrono::seconds delay = std::chrono::hours(std::get<int>(arguments.at(1)));
         reminder.schedule(std::get<std::string>(arguments.at(0)), currentTime() + delay.count());
@@ -56,6 +50,7 @@ void Desktop::offerHostMethods() {
 }
 
 void Desktop::run(Application& application) {
+    game = &application;
     if (!director.launch(application)) throw std::runtime_error("the game did not start");
     window.show(director.paint());
     log::debug("first frame shown");
@@ -70,6 +65,7 @@ void Desktop::run(Application& application) {
 void Desktop::playFrame() {
     std::this_thread::sleep_until(nextTick);
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    for (int failed = links.takeFailures(); failed > 0; --failed) callEntry(*game, LINK_NOT_OPENED);
 
     const auto now = Clock::now();
     nextTick = std::max(nextTick, now - durationOf(Director::LONGEST_FRAME));

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Engine/Director.h"
+#include "LinkOpener.h"
 #include "Mixer.h"
 #include "Reminder.h"
 #include "Window.h"
@@ -41,6 +42,8 @@ private:
     Window window;
     Mixer mixer;
     Reminder reminder;
+    LinkOpener links;
+    engine::Application* game = nullptr;
     engine::MethodTable methods;
     engine::Director director;
 };

@@ -34,6 +34,7 @@ Headless::Headless(Options chosen)
         if (options.lacking.contains(method.name)) continue;
         methods.add(method.name, method.signature, [this, method](const MethodTable::Arguments& arguments) {
             events.push_back({.kind = Event::Kind::Host, .method = method.name, .args = arguments});
+            if (std::string_view(method.name) == JUMP_URL.name && !options.opensLinks) ++linksNotOpened;
             return MethodTable::Value();
         });
     }
@@ -44,6 +45,7 @@ void Headless::frameAfter(void (Director::*touch)(int, Vec2), Vec2 location) {
     ++frames;
     if (!inBackground) speaker.advance(DT);
     options.runFrame([&] {
+        for (; linksNotOpened > 0; --linksNotOpened) callEntry(*application, LINK_NOT_OPENED);
         if (touch) (theDirector.*touch)(FINGER, location);
         theDirector.tick(DT);
     });

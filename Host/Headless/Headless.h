@@ -25,6 +25,7 @@ public:
         uint32_t seed = 1;
         engine::Storage* storage = nullptr;  ///< takes the place of both folders
         std::set<std::string> lacking = {};  ///< host methods to leave out, by name
+        bool opensLinks = true;              ///< false: as on a desktop without a link opener
 
         // For the benchmark, which plays on the virtual clock but draws and mixes for real.
         engine::Graphics* graphics = nullptr;
@@ -43,7 +44,10 @@ public:
     engine::Director& director() { return theDirector; }
     engine::Storage& storage() { return theStorage; }
     /// The application must outlive the host.
-    bool launch(engine::Application& application) { return theDirector.launch(application); }
+    bool launch(engine::Application& game) {
+        application = &game;
+        return theDirector.launch(game);
+    }
 
     // What a player can do. Each touch event is followed by one frame.
 
@@ -85,6 +89,8 @@ private:
     Options options;
     std::mt19937 dice;
     int64_t frames = 0;
+    engine::Application* application = nullptr;
+    int linksNotOpened = 0;  ///< to tell the game at the next frame, as a desktop learns it only then
     bool screenKeptOn = false, inBackground = false;
     std::vector<Event> events;
     std::vector<MessageBox> boxes;

@@ -5,6 +5,7 @@
 #include "Engine/Scene.h"
 #include "Host/Desktop/Environment.h"
 #include "Host/Desktop/Input.h"
+#include "Host/Desktop/LinkOpener.h"
 #include "Host/Desktop/Reminder.h"
 #include "Host/Headless/Headless.h"
 #include "Support/LogLines.h"
@@ -12,7 +13,7 @@
 
 using namespace engine;
 using namespace host;
-using testing::HasSubstr;
+using testing::ElementsAre, testing::HasSubstr;
 
 namespace {
 
@@ -25,6 +26,45 @@ TEST(Desktop, OpensNothingButWebLinks) {
     for (const char* url : {"", "file:///etc/passwd", "--help", "javascript:alert(1)", "httpx://a", " https://a",
                             "https://a --flag", "/https://a"}) {
         EXPECT_FALSE(isWebLink(url)) << url;
+    }
+}
+
+// The opener is a stand-in on the path, which notes what it was asked to open.
+TEST(Desktop, TellsOfEachPageThatCouldNotBeOpenedWhenItsOpenerHasEnded) {
+    const struct {
+        const char *opener, *url, *warning;
+    } cases[] = {
+        {"exit 0", "https://example.org/a?b=c&d", nullptr},
+        {"exit 3", "https://example.org/", "could not open https://example.org/: xdg-open ended with status 3"},
+        {"kill $$", "https://example.org/", "could not open https://example.org/: xdg-open ended with status 143"},
+        {nullptr, "https://example.org/", "could not open https://example.org/: cannot start xdg-open"},
+        {"exit 0", "file:///etc/passwd", "not a web address: file:///etc/passwd"},
+    };
+    const TempFolder folder;
+    setenv("PATH", folder.path().c_str(), true);
+    for (const auto& [opener, url, warning] : cases) {
+        SCOPED_TRACE(opener ? opener : "no opener");
+        std::filesystem::remove_all(folder / "asked");
+        std::filesystem::remove(folder / LinkOpener::OPENER);
+        if (opener) {
+            folder.write(LinkOpener::OPENER, "#!/bin/sh\necho \"$1\" >\"${0%/*}/asked\"\n" + std::string(opener));
+            std::filesystem::permissions(folder / LinkOpener::OPENER, std::filesystem::perms::owner_all);
+        }
+        LogLines log;
+        LinkOpener links;
+        links.open(url);
+        int failures = 0;
+        ASSERT_TRUE(eventually([&] {
+            failures += links.takeFailures();
+            return !links.isBusy();
+        }));
+        if (warning) {
+            EXPECT_EQ(failures, 1);
+            EXPECT_THAT(log.take(LogLines::Level::Warning), ElementsAre(HasSubstr(warning)));
+        } else {
+            EXPECT_EQ(failures, 0);
+            EXPECT_EQ(folder.read("asked"), std::string(url) + '\n');
+        }
     }
 }
 

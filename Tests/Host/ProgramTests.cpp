@@ -34,7 +34,7 @@ struct Program : testing::Test {
         const Json settings{{"initialSetting", true}, {"line", true}, {"bgm", music}, {"se", effects}};
         folder.write("saves/settings.json", settings.dump());
         // The graphics driver and the sound libraries keep memory to the end, which is not ours to free.
-        game.emplace(command, Process::Words{"DISPLAY=" + display.name(), "SDL_VIDEODRIVER", renderDriver,
+        game.emplace(command, Process::Words{"DISPLAY=" + display.name(), searchPath, "SDL_VIDEODRIVER", renderDriver,
                                              "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + (folder / "heard").string(),
                                              "ASAN_OPTIONS=detect_leaks=0"});
         ASSERT_TRUE(game->says("first frame shown")) << game->errors();
@@ -100,7 +100,7 @@ struct Program : testing::Test {
     Process::Words command{PROGRAM, "--verbose", "--lang", "en", "--save-dir", folder / "saves"};
     VirtualDisplay display{1000, 900};
     std::optional<Process> game;
-    std::string renderDriver = "SDL_RENDER_DRIVER", window;
+    std::string renderDriver = "SDL_RENDER_DRIVER", searchPath = "PATH=" + std::string(std::getenv("PATH")), window;
     Size windowSize;
 };
 
@@ -159,6 +159,30 @@ TEST_P(ProgramWindow, ClicksLeadFromTheTitleIntoACloseUpAndSigtermSaves) {
 INSTANTIATE_TEST_SUITE_P(, ProgramWindow,
                          testing::Values(Setting{"opengl", {320, 800}}, Setting{"software", {980, 760}}),
                          [](const auto& test) { return test.param.renderDriver; });
+
+// The headless host shows what the window must show on a desktop that has no opener for web pages.
+TEST_F(Program, SaysWhenItCannotOpenAPage) {
+    Player player;
+    player.options.opensLinks = false;
+    const Bitmap room = player.start().wait(1).host().screenshot();
+    const Vec2 menu = player.pointOn(&player.node("menu")).value();
+    const Bitmap inMenu = player.tapAt(menu).wait(1).host().screenshot();
+    const Vec2 review = player.pointOn(&player.node("review")).value();
+    const Bitmap told = player.tapAt(review).wait(1).host().screenshot();
+    ASSERT_TRUE(player.hasOverlay("FrameLayer"));
+    const Bitmap title = player.launch().wait(5).host().screenshot();
+
+    for (const auto& [name, bytes] : Save().files()) folder.write("saves/" + name, bytes);
+    std::filesystem::create_directory(folder / "nothing");
+    searchPath = "PATH=" + (folder / "nothing").string();
+    start();
+    ASSERT_TRUE(eventually([&] { return shows(title); }));
+    ASSERT_TRUE(clickLeadsTo(CONTINUE_BUTTON, title, room));
+    ASSERT_TRUE(clickLeadsTo(menu, room, inMenu));
+    ASSERT_TRUE(clickLeadsTo(review, inMenu, told));
+    EXPECT_TRUE(game->says("warning: could not open https://"));
+    quit();
+}
 
 TEST_F(Program, PlaysMusicOnTheTitleAndRefusesASecondCopy) {
     start();

@@ -1,6 +1,7 @@
 #include "Constants/WebAddresses.h"
 #include "Manager/DataManager.h"
 #include "Manager/MemoManager.h"
+#include "NativeLauncher.h"
 #include "Support/GameTest.h"
 
 namespace {
@@ -150,3 +151,19 @@ TEST_F(Settings, ADoubleTapFlipsASwitchOnceAndItStaysSoAfterAKill) {
 }
 
 }  // namespace
+
+TEST_F(Menu, SaysInThePlayersLanguageWhenAPageCannotBeOpened) {
+    const std::pair<Language, const char*> messages[] = {{Language::English, "The page could not be opened."},
+                                                         {Language::Japanese, "ページを開けませんでした。"},
+                                                         {Language::Korean, "페이지를 열 수 없습니다."}};
+    player.options.opensLinks = false;
+    for (const auto& [language, message] : messages) {
+        player.options.language = language;
+        EXPECT_FALSE(player.start().tap("menu").tap("review").hasOverlay("FrameLayer"));
+        EXPECT_EQ(player.wait(0.1f).text("text"), message);
+    }
+    // Pages that fail while the player reads it add nothing to read.
+    (*NativeLauncher::entries().find("linkNotOpened", "()V"))({});
+    EXPECT_FALSE(player.tap("Yes").wait(0.5f).hasOverlay("FrameLayer"));
+    EXPECT_TRUE(player.canTap("review"));
+}
