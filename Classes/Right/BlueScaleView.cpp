@@ -19,6 +19,7 @@ bool BlueScaleView::init() {
 void BlueScaleView::loadLayer() {
     const bool hunt = isBearHunt();
     setDrawn(widget(ObjectName::OBJ), !isGot(TvRedBox::bow()));
+    TvRedBox::showDoor(widget(ObjectName::DOOR));
     TvRedBox::showDigits(widget(TvRedBox::DIGITS));
     for (const int outfit : {1, 2}) widget(ObjectName::ESCAPE, outfit)->setVisible(!hunt);
     widget(ObjectName::SLAB)->setVisible(!hunt);

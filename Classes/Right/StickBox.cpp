@@ -14,11 +14,6 @@ bool StickBox::isSolved() {
     return isComplete(byScenario(ConditionType::StickBoxSolved, ConditionType::HuntStickBoxSolved));
 }
 
-void StickBox::showLid(Node* raised) {
-    raised->setVisible(isSolved());
-    raised->child(ObjectName::ITEM)->setVisible(!isGot(cane()));
-}
-
 bool StickBox::init() {
     using enum ConditionType;
     if (isBearHunt()) {

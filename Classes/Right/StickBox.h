@@ -13,9 +13,7 @@ public:
 
     static ItemType cane() { return byScenario(ItemType::Cane, ItemType::HuntCane); }
     static bool isSolved();
-    /// From the corner and the wall the lid stands raised once the lock is solved, though the box's own view opens
-    /// shut at each visit.
-    static void showLid(Node* raised);
+    static void showLid(Node* raised) { showFromAfar(raised, isSolved(), cane()); }
     /// Where the corner and the wall draw the sticks, "1" to "5", at their own size.
     static constexpr auto STICKS = "sticks";
     /// The sticks as set, or as the answer once the box is unlocked: their directions, and in the hunt their colours.

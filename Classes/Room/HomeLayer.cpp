@@ -149,6 +149,7 @@ void HomeLayer::loadRightObjects() {
     on(RIGHT, ObjectName::SLAB)->setVisible(!hunt);
     Scale::showClue(on(RIGHT, ObjectName::CLOCK));
     on(RIGHT, "bow")->setVisible(!isGot(TvRedBox::bow()));
+    TvRedBox::showDoor(on(RIGHT, ObjectName::DOOR));
     TvRedBox::showDigits(on(RIGHT, TvRedBox::DIGITS));
     on(RIGHT, ObjectName::ESCAPE, "1")->setVisible(!hunt);
     on(RIGHT, ObjectName::ESCAPE, "2")->setVisible(!hunt);

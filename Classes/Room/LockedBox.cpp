@@ -9,6 +9,11 @@ bool LockedBox::initLid(const std::string& layerName, const Contents& boxContent
     return true;
 }
 
+void LockedBox::showFromAfar(Node* raised, bool solved, ItemType item) {
+    raised->setVisible(solved);
+    raised->child(ObjectName::ITEM)->setVisible(!isGot(item));
+}
+
 void LockedBox::loadLayer() {
     widget(ObjectName::INPUT)->setVisible(!isUnlocked());
     widget(ObjectName::OPEN)->setVisible(isUnlocked());

@@ -17,6 +17,10 @@ public:
     void loadLayer() override;
     using ObjectLayer::close;
 
+    /// For the views that see the box from further away: it stands open once its lock is solved, though its own view
+    /// opens shut at each visit. `raised` is the open lid, with what lies inside as its child "item".
+    static void showFromAfar(Node* raised, bool solved, ItemType item);
+
 protected:
     /// All of a box's `init`.
     template <class Lock>
