@@ -11,4 +11,5 @@ public:
     bool init() override;
 
     static bool isSolved() { return isComplete(ConditionType::CottonCandySolved); }
+    static void showLid(Node* raised) { showFromAfar(raised, isSolved(), ItemType::Screwdriver); }
 };

@@ -26,6 +26,7 @@ void Table::loadLayer() {
     widget(ObjectName::ITEM)->setVisible(ChocoEgg::showsStone());
     ChocoEgg::showLock(widget("padlock"));
     widget("keys")->setVisible(!CottonCandy::isSolved());
+    CottonCandy::showLid(widget("lid"));
     widget(ObjectName::ESCAPE)->setVisible(isBearHunt());
     widget(ObjectName::IMAGE)->setVisible(!isBearHunt());
     widget(ObjectName::SWEATER)->setVisible(!isBearHunt());

@@ -105,6 +105,7 @@ void HomeLayer::loadFrontObjects() {
     on(FRONT, ObjectName::EGG)->setVisible(ChocoEgg::showsStone());
     ChocoEgg::showLock(on(FRONT, "padlock"));
     on(FRONT, "keys")->setVisible(!CottonCandy::isSolved());
+    CottonCandy::showLid(on(FRONT, "lid"));
     on(FRONT, ObjectName::ESCAPE)->setVisible(!hunt);
 
     // The wafer door.

@@ -292,13 +292,18 @@ const std::vector<Row>& rows() {
           {"hunt solved", HUNT, [](Player& p) { play(p, "egg", true); }, {{"lock", "no"}, {"shell", "yes"}}}}},
 
         {"cotton-candy box",
-         {{"wall", Wall::Front, {}, {{"keys", shown("keys")}}},
-          {"hub", Wall::Front, {"table"}, {{"keys", shown("keys")}}},
-          {"close-up", Wall::Front, {"table", "candy"}, {{"keys", shown("input")}}}},
-         {{"untouched", {}, stay, {{"keys", "yes"}}},
+         // Like the stick box, its own view shuts the lid at every visit.
+         {{"wall", Wall::Front, {},
+           {{"keys", shown("keys")}, {"lock", raised("lid")}, {"screwdriver", shown("lid/item")}}},
+          {"hub", Wall::Front, {"table"},
+           {{"keys", shown("keys")}, {"lock", raised("lid")}, {"screwdriver", shown("lid/item")}}},
+          {"close-up", Wall::Front, {"table", "candy"}, {{"keys", shown("input")}, {"lock", panel("input")}}}},
+         {{"untouched", {}, stay, {{"keys", "yes"}, {"lock", "locked"}}},
           {"solved", {.complete = {PostBoxSolved}}, [](Player& p) { play(p, "cotton-candy box", false); },
-           {{"keys", "no"}}},
-          {"hunt", HUNT, stay, {{"keys", "no"}}}}},
+           {{"keys", "no"}, {"lock", "solved"}, {"screwdriver", "yes"}}},
+          {"emptied", {.complete = {PostBoxSolved, CottonCandySolved}}, [](Player& p) { play(p, "screwdriver", false); },
+           {{"keys", "no"}, {"lock", "solved"}, {"screwdriver", "no"}}},
+          {"hunt", HUNT, stay, {{"keys", "no"}, {"lock", "solved"}, {"screwdriver", "no"}}}}},
 
         // Until the cookie comes, the discs lie in a heap that shows no code.
         {"board game",
