@@ -138,6 +138,7 @@ void Director::enterBackground() {
     if (application) application->didEnterBackground();
     drainAutoreleased();
     settings().flushAgain();
+    files().drain();  // the system may end a game in the background without a word
 }
 
 void Director::enterForeground() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "Log.h"
 #include "Platform.h"
@@ -21,6 +22,12 @@ Files::Files(Storage& storage) : storage(storage) {
         if (name.find('/') == name.npos) journal.push_back(name);
     }
     finishJournal();
+}
+
+Files::~Files() {
+    if (!writer.joinable()) return;
+    drain();
+    writer.request_stop();
 }
 
 void Files::addSearchPath(const std::string& folder) { searchPaths.push_back(folder); }
@@ -46,6 +53,10 @@ std::optional<std::string> Files::readAsset(const std::string& name) {
 }
 
 std::optional<std::string> Files::readSaved(const std::string& name) const {
+    if (writer.joinable()) {
+        std::unique_lock lock(mutex);
+        awaitWriter(lock);
+    }
     if (std::ranges::count(journal, name)) {
         if (auto committed = storage.read(draftOf(name))) return committed;
     }
@@ -54,6 +65,14 @@ std::optional<std::string> Files::readSaved(const std::string& name) const {
 
 bool Files::save(const Contents& contents) {
     if (contents.empty()) return true;
+    if (!writer.joinable()) return saveNow(contents);
+    const std::lock_guard lock(mutex);
+    handedOver.push_back(contents);
+    wake.notify_one();
+    return true;
+}
+
+bool Files::saveNow(const Contents& contents) {
     const auto& [name, bytes] = *contents.begin();
     if (finishJournal() && (contents.size() == 1 ? replace(name, bytes) : replaceTogether(contents))) return true;
 
@@ -65,7 +84,42 @@ bool Files::save(const Contents& contents) {
 }
 
 bool Files::renameSaved(const std::string& from, const std::string& to) {
+    drain();
     return finishJournal() && storage.rename(from, to);
+}
+
+void Files::writeInBackground() {
+    if (!writer.joinable()) writer = std::jthread([this](std::stop_token stop) { runWriter(stop); });
+}
+
+void Files::drain() {
+    if (!writer.joinable()) return;
+    std::unique_lock lock(mutex);
+    awaitWriter(lock);
+    if (failed.empty()) return;
+    handedOver.emplace_back();
+    wake.notify_one();
+    awaitWriter(lock);
+}
+
+void Files::awaitWriter(std::unique_lock<std::mutex>& lock) const {
+    idle.wait(lock, [this] { return handedOver.empty() && !writing; });
+}
+
+void Files::runWriter(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (wake.wait(lock, stop, [this] { return !handedOver.empty(); })) {
+        Contents contents = std::move(handedOver.front());
+        handedOver.pop_front();
+        contents.merge(std::exchange(failed, {}));  // what is newer stays
+        writing = true;
+        lock.unlock();
+        const bool saved = saveNow(contents);
+        lock.lock();
+        if (!saved) failed = std::move(contents);
+        writing = false;
+        if (handedOver.empty()) idle.notify_all();
+    }
 }
 
 bool Files::writeDraft(const std::string& name, const std::string& bytes) {

@@ -1,9 +1,13 @@
 // Finds assets by their bare names, and saves files so that a kill or a full disk never leaves half of one.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -17,6 +21,8 @@ public:
 
     /// Completes a `save` that an earlier run was in the middle of.
     explicit Files(Storage& storage);
+    /// Waits for the writer, if there is one.
+    ~Files();
 
     /// Folders are searched in the order in which they were added.
     void addSearchPath(const std::string& folder);
@@ -29,10 +35,24 @@ public:
     std::optional<std::string> readSaved(const std::string& name) const;
     /// Replaces the files as one: whatever happens, the next run finds all of them old or all of them new.
     /// Logs a warning and returns false if they stay old.
+    ///
+    /// With a writer, it hands the bytes over and returns true. Saves then land in the order made, and one that fails
+    /// goes with the next, so that files saved together still land together.
     bool save(const Contents& contents);
     bool renameSaved(const std::string& from, const std::string& to);
 
+    /// From now on a thread of its own waits for the disk, so that a frame that saves does not. Reading or renaming
+    /// a saved file waits until the writer has finished.
+    void writeInBackground();
+    /// Until everything handed over is on the disk or has failed, which a save that failed gets one more try at.
+    /// For going to the background.
+    void drain();
+
 private:
+    bool saveNow(const Contents& contents);
+    void awaitWriter(std::unique_lock<std::mutex>& lock) const;
+    void runWriter(std::stop_token stop);
+
     bool writeDraft(const std::string& name, const std::string& bytes);
     bool replace(const std::string& name, const std::string& bytes);
     bool replaceTogether(const Contents& contents);
@@ -42,6 +62,14 @@ private:
     std::vector<std::string> searchPaths;
     std::map<std::string, std::string> paths;
     std::vector<std::string> journal;  ///< files whose drafts are committed but not yet renamed
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable_any idle;
+    std::condition_variable_any wake;
+    std::deque<Contents> handedOver;
+    Contents failed;  ///< to go with the next save
+    bool writing = false;
+    std::jthread writer;  ///< last, so that it ends before what it uses
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "Engine/Files.h"
 #include "Engine/Log.h"
 #include "Host/Shared/HostMethods.h"
 #include "Input.h"
@@ -21,6 +22,7 @@ Clock::duration durationOf(float seconds) {
 Desktop::Desktop(Storage& storage, Language language)
     : chosenLanguage(language), window(language), mixer(storage), director({window, mixer, storage, *this, methods}) {
     offerHostMethods();
+    director.files().writeInBackground();
     // SDL turns SIGTERM and SIGINT into a request to quit. Closing the terminal should save too, unless the game was
     // started to outlive its terminal, as nohup does by ignoring the hang-up.
     if (struct sigaction hangUp{}; sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/EditBox.h"
+#include "Engine/Files.h"
 #include "Host/Shared/HostMethods.h"
 
 namespace host {
@@ -29,6 +30,7 @@ Headless::Headless(Options chosen)
       speaker(theStorage, events),
       theDirector({options.graphics ? *options.graphics : graphics, options.speaker ? *options.speaker : speaker,
                    theStorage, *this, methods}) {
+    if (options.savesInBackground) theDirector.files().writeInBackground();
     for (const HostMethod method :
          {JUMP_URL, PUSH, DELETE_PUSH, HIDE_FOOTER_BANNER, HIDE_HEADER_BANNER, HIDE_PANEL_VIEW, VIBRATION}) {
         if (options.lacking.contains(method.name)) continue;

@@ -30,6 +30,8 @@ public:
         // For the benchmark, which plays on the virtual clock but draws and mixes for real.
         engine::Graphics* graphics = nullptr;
         engine::Speaker* speaker = nullptr;
+        /// As the desktop does, so that frames do not wait for the disk.
+        bool savesInBackground = false;
         /// Is handed the work of each frame, with the touch event before it, and must run it once.
         std::function<void(const std::function<void()>&)> runFrame = [](const auto& work) { work(); };
     };

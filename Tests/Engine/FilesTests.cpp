@@ -156,6 +156,55 @@ TEST(Files, AnAssetComesFromTheFirstFolderThatHasIt) {
     EXPECT_THAT(log.take(), ElementsAre("missing picture none.png"));
 }
 
+/// As slow as a busy disk, and it notes what each file held after each rename.
+class SlowDisk : public FragileDisk {
+public:
+    std::map<std::string, std::vector<std::string>> landed;
+
+    bool flush(const std::string& name) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return FragileDisk::flush(name);
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        const bool renamed = FragileDisk::rename(from, to);
+        if (renamed) landed[to].push_back(files[to]);
+        return renamed;
+    }
+};
+
+TEST(Files, AWriterOfItsOwnLandsSavesInOrderAndHasLandedThemAllWhenTheGameIsClosed) {
+    SlowDisk disk;
+    {
+        Files files(disk);
+        files.writeInBackground();
+        for (const char* word : {"first", "second", "third"}) ASSERT_TRUE(files.save(edition(word, 3)));
+        ASSERT_TRUE(files.save(edition("last", 1)));
+    }
+    EXPECT_EQ(disk.files,
+              (Files::Contents{{"table0", "last text 0"}, {"table1", "third text 1"}, {"table2", "third text 2"}}));
+    EXPECT_THAT(disk.landed["table0"], ElementsAre("first text 0", "second text 0", "third text 0", "last text 0"));
+    EXPECT_THAT(disk.landed["table2"], ElementsAre("first text 2", "second text 2", "third text 2"));
+}
+
+TEST(Files, AWriterOfItsOwnSendsAFailedSaveWithTheNextAndTriesAgainBeforeTheBackground) {
+    LogLines log;
+    SlowDisk disk;
+    Files files(disk);
+    files.writeInBackground();
+    disk.arm(Mishap::FailsOnce, 0);
+    files.save(edition("new", 2));
+    files.save({{"table1", "later text 1"}});
+    files.drain();
+    EXPECT_EQ(disk.files, (Files::Contents{{"table0", "new text 0"}, {"table1", "later text 1"}}));
+
+    disk.arm(Mishap::FailsOnce, 0);
+    files.save(edition("again", 2));
+    files.drain();
+    EXPECT_EQ(readBack(files, edition("", 2)), edition("again", 2));
+    EXPECT_THAT(log.take(LogLines::Level::Warning),
+                ElementsAre(HasSubstr("table0"), HasSubstr("table1"), HasSubstr("table0"), HasSubstr("table1")));
+}
+
 class Settings : public testing::Test {
 protected:
     LogLines log;

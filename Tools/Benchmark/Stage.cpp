@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "Engine/Files.h"
 #include "Meter.h"
 
 namespace benchmark {
@@ -36,6 +37,7 @@ Stage::Stage() {
     player.options.storage = &disk;
     player.options.graphics = &window;
     player.options.speaker = &mixer;
+    player.options.savesInBackground = true;
     player.options.runFrame = [this](const auto& work) { runFrame(work); };
 }
 
@@ -49,6 +51,10 @@ std::vector<FrameCost> Stage::record(bool paced, const std::function<void()>& pl
 
 void Stage::runFrame(const std::function<void()>& work) {
     if (!recording) return work();
+    // So that each frame counts the saves that it made, and the wait for them, and no others.
+    director().files().drain();
+    disk.written = false;
+    disk.waitedMs = 0;
     const auto due = std::chrono::steady_clock::now() + std::chrono::duration<float>(director().getFrameInterval());
     const std::string viewBefore = player.topView(), sceneBefore = player.scene();
     const double allBefore = cpuMs(getpid()), mainBefore = threadCpuMs();
@@ -57,6 +63,7 @@ void Stage::runFrame(const std::function<void()>& work) {
     const bool drawn = window.show(director().paint());
     const double all = cpuMs(getpid()) - allBefore, main = threadCpuMs() - mainBefore;
 
+    director().files().drain();
     const std::string view = player.topView();
     const bool opened = view != viewBefore, saved = std::exchange(disk.written, false);
     const double diskWait = std::exchange(disk.waitedMs, 0);

@@ -11,7 +11,7 @@ namespace benchmark {
 /// From the touch, if there was one, until the picture is on the screen.
 struct FrameCost {
     double allThreadsMs, mainThreadMs;
-    /// The wall time that writing, flushing and renaming saved files took. The CPU figures leave most of it out.
+    /// The wall time that writing, flushing and renaming saved files took, on the thread that saves in the background.
     double diskWaitMs;
     std::string openedView;  ///< empty unless another view came on top
     bool saved, changedScene;
