@@ -1,4 +1,4 @@
-// The methods that the game looks up in its host.
+// The methods that the game looks up in its host, and the entries of the game that a host calls.
 #pragma once
 
 #include "Engine/Application.h"
