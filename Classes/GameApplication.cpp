@@ -18,11 +18,21 @@ constexpr auto WINDOW_TITLE = "The Marzipan Room";
 constexpr Size DESIGN_SIZE{640, 1136};
 constexpr float FRAMES_PER_SECOND = 60;
 
+/// Once for each time that saving stops working. The host's box cannot be trusted to draw Japanese or Korean, so it
+/// speaks English, as the system's reason does.
+void tellThatSavingFails(const std::string& reason) {
+    director().device().showMessageBox("Your progress is not being saved",
+                                       "The game could not save your progress:\n" + reason +
+                                           "\n\nYou can play on. The game keeps trying, and what was saved before is "
+                                           "kept.");
+}
+
 }  // namespace
 
 GameApplication::GameApplication() { Log::debug("main: starting %s", WINDOW_TITLE); }
 
 bool GameApplication::didLaunch() {
+    director().files().onSaveFailure(tellThatSavingFails);
     if (!director().graphics().hasWindow()) director().graphics().openWindow(WINDOW_TITLE, DESIGN_SIZE, surfaceBits());
     director().setScreenSize(DESIGN_SIZE);
     SoundManager::getInstance();
@@ -34,6 +44,7 @@ bool GameApplication::didLaunch() {
         Log::debug("%s", folder);
         director().files().addSearchPath(folder);
     }
+    CsvManager::getInstance()->loadProgress();
     TextureManager::getInstance();
     director().runScene(SceneManager::getInstance()->scene(SceneType::Title));
     return true;

@@ -159,6 +159,7 @@ void Director::tick(float dt) {
     if (wasFading) advanceFade(toTicks(dt));
     drainAutoreleased();
     settings().flush();
+    files().tellFailure();
 }
 
 Frame Director::paint() const {

@@ -21,7 +21,6 @@ Files::Files(Storage& storage) : storage(storage) {
     for (std::string name; std::getline(lines, name);) {
         if (name.find('/') == name.npos) journal.push_back(name);
     }
-    finishJournal();
 }
 
 Files::~Files() {
@@ -65,7 +64,11 @@ std::optional<std::string> Files::readSaved(const std::string& name) const {
 
 bool Files::save(const Contents& contents) {
     if (contents.empty()) return true;
-    if (!writer.joinable()) return saveNow(contents);
+    if (!writer.joinable()) {
+        const bool saved = saveNow(contents);
+        tellFailure();
+        return saved;
+    }
     const std::lock_guard lock(mutex);
     handedOver.push_back(contents);
     wake.notify_one();
@@ -74,13 +77,33 @@ bool Files::save(const Contents& contents) {
 
 bool Files::saveNow(const Contents& contents) {
     const auto& [name, bytes] = *contents.begin();
-    if (finishJournal() && (contents.size() == 1 ? replace(name, bytes) : replaceTogether(contents))) return true;
+    if (finishJournal() && (contents.size() == 1 ? replace(name, bytes) : replaceTogether(contents))) {
+        failing = false;
+        return true;
+    }
 
+    const std::string reason = storage.lastFailure();
     for (const auto& file : contents) {
-        log::warning("could not save %s; the last saved state is kept", file.first.c_str());
+        if (failing) {
+            log::debug("could not save %s either", file.first.c_str());
+        } else {
+            log::warning("could not save %s: %s; play goes on, and later saves try again", file.first.c_str(),
+                         reason.c_str());
+        }
         if (journal.empty()) storage.remove(draftOf(file.first));
     }
+    if (!std::exchange(failing, true)) {
+        const std::lock_guard lock(mutex);
+        untold = reason;
+    }
     return false;
+}
+
+void Files::tellFailure() {
+    std::unique_lock lock(mutex);
+    const auto reason = std::exchange(untold, std::nullopt);
+    lock.unlock();
+    if (reason && tell) tell(*reason);
 }
 
 bool Files::renameSaved(const std::string& from, const std::string& to) {

@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -19,7 +20,8 @@ public:
     /// Bytes by file name.
     using Contents = std::map<std::string, std::string>;
 
-    /// Completes a `save` that an earlier run was in the middle of.
+    /// Takes up a `save` that an earlier run was in the middle of: reading finds its new files, and the first save
+    /// completes it. Nothing is written before then, so a file that turns out unreadable finds the folder untouched.
     explicit Files(Storage& storage);
     /// Waits for the writer, if there is one.
     ~Files();
@@ -34,11 +36,17 @@ public:
 
     std::optional<std::string> readSaved(const std::string& name) const;
     /// Replaces the files as one: whatever happens, the next run finds all of them old or all of them new.
-    /// Logs a warning and returns false if they stay old.
+    /// Returns false if they stay old. Only the first failure of a run of them is told: as a warning, and to the
+    /// listener.
     ///
     /// With a writer, it hands the bytes over and returns true. Saves then land in the order made, and one that fails
     /// goes with the next, so that files saved together still land together.
     bool save(const Contents& contents);
+    /// Is handed the reason when saving begins to fail, and again only after a save has worked since. It is called on
+    /// the game's thread: by `save`, or for a writer by `tellFailure`.
+    void onSaveFailure(std::function<void(const std::string& reason)> listener) { tell = std::move(listener); }
+    /// Hands the listener a failure that the writer has met since, if any. The director calls it after every frame.
+    void tellFailure();
     bool renameSaved(const std::string& from, const std::string& to);
 
     /// From now on a thread of its own waits for the disk, so that a frame that saves does not. Reading or renaming
@@ -62,12 +70,15 @@ private:
     std::vector<std::string> searchPaths;
     std::map<std::string, std::string> paths;
     std::vector<std::string> journal;  ///< files whose drafts are committed but not yet renamed
+    std::function<void(const std::string&)> tell;
+    bool failing = false;  ///< since the last save that worked
 
     mutable std::mutex mutex;
     mutable std::condition_variable_any idle;
     std::condition_variable_any wake;
     std::deque<Contents> handedOver;
-    Contents failed;  ///< to go with the next save
+    Contents failed;                    ///< to go with the next save
+    std::optional<std::string> untold;  ///< the reason of a failure that the listener has yet to hear
     bool writing = false;
     std::jthread writer;  ///< last, so that it ends before what it uses
 };

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -84,6 +85,12 @@ public:
     virtual bool isMusicPlaying() const = 0;
 };
 
+/// A saved file that is there but cannot be read. It is no damage, as nothing of it was seen: the game must stop
+/// rather than start afresh over it. The message names the file and says why, on one line.
+struct UnreadableFile : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 /// The packaged assets, by relative path, and the writable folder, by file name.
 class Storage {
 public:
@@ -93,7 +100,7 @@ public:
     /// Also called on other threads.
     virtual std::optional<std::string> readAsset(const std::string& path) const = 0;
 
-    /// Nothing if there is no such file. A file that cannot be read is empty.
+    /// Nothing if there is no such file. Throws `UnreadableFile` if there is one that cannot be read.
     virtual std::optional<std::string> read(const std::string& name) const = 0;
     /// May leave part of the bytes behind when it fails.
     virtual bool write(const std::string& name, const std::string& bytes) = 0;
@@ -102,6 +109,8 @@ public:
     /// All or nothing, replacing `to`.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     virtual bool remove(const std::string& name) = 0;
+    /// Why the last write, flush, rename or removal that failed did so, such as "No space left on device".
+    virtual std::string lastFailure() const { return "the save folder failed"; }
 };
 
 /// Every language but Japanese and Korean counts as English.

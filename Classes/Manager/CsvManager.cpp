@@ -59,6 +59,13 @@ CsvData* CsvManager::getCsvData(const std::string& fileName) {
     return loaded != tables.end() ? loaded->second.get() : createCsvData(name);
 }
 
+// All are read before any is judged, since a damaged one is set aside and written afresh at once.
+void CsvManager::loadProgress() {
+    const std::vector<std::string> names = {FileName::CONDITION, FileName::ITEM, inPlayersLanguage(FileName::HINT)};
+    for (const std::string& name : names) director().files().readSaved(name);
+    for (const std::string& name : names) getCsvData(name);
+}
+
 CsvData* CsvManager::createCsvData(const std::string& fileName) {
     const std::vector<std::string> group = tablesThatBelongWith(fileName);
     if (std::ranges::none_of(group, [this](const auto& name) { return tables.contains(name); })) {

@@ -9,6 +9,9 @@ public:
 
     /// Loads the table on first use. Asked for the hints, it gives those of the player's language.
     CsvData* getCsvData(const std::string& fileName);
+    /// Loads every table of progress. Throws `UnreadableFile` if one of them cannot be read, before anything is
+    /// written.
+    void loadProgress();
     /// A record for every row of the table, in order.
     template <class RecordType>
     std::vector<Ref<RecordType>> createRecords(const std::string& fileName) {

@@ -1,5 +1,8 @@
 #include "Environment.h"
 
+#include <SDL.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "Host/Shared/CommandLine.h"
@@ -34,6 +37,11 @@ std::filesystem::path defaultSaveDir() {
 bool isWebLink(std::string_view url) {
     return (url.starts_with("http://") || url.starts_with("https://")) &&
            std::ranges::none_of(url, [](unsigned char c) { return c <= ' '; });
+}
+
+void showWhyItCannotStart(const std::string& reason) {
+    if (isatty(STDERR_FILENO)) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "The Marzipan Room cannot start", reason.c_str(), nullptr);
 }
 
 }  // namespace host

@@ -40,5 +40,6 @@ int main(int count, char** arguments) try {
     return host::EXIT_USAGE;
 } catch (const std::exception& error) {
     std::cerr << "marzipan-room: " << error.what() << '\n';
+    host::showWhyItCannotStart(error.what());
     return EXIT_FAILURE;
 }

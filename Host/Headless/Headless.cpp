@@ -16,7 +16,9 @@ constexpr int FINGER = 0;
 std::unique_ptr<Storage> storageFor(const Headless::Options& options) {
     if (options.storage) return nullptr;
     if (options.saveDir.empty()) return std::make_unique<MemoryStorage>(options.assets);
-    return std::make_unique<DiskStorage>(options.assets, options.saveDir);
+    auto disk = std::make_unique<DiskStorage>(options.assets, options.saveDir);
+    disk->claim();  // as the game does, so that the two never write one folder at once
+    return disk;
 }
 
 }  // namespace

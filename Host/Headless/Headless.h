@@ -20,7 +20,7 @@ public:
 
     struct Options {
         std::filesystem::path assets = builtAssets();
-        std::filesystem::path saveDir = {};  ///< empty: saves are kept in memory
+        std::filesystem::path saveDir = {};  ///< empty: saves are kept in memory. Claimed as the game claims it
         engine::Language language = engine::Language::English;
         uint32_t seed = 1;
         engine::Storage* storage = nullptr;  ///< takes the place of both folders
@@ -41,6 +41,7 @@ public:
         bool operator==(const MessageBox&) const = default;
     };
 
+    /// Throws one line if the save folder cannot be used, or if another process has it.
     explicit Headless(Options options);
 
     engine::Director& director() { return theDirector; }

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 
 namespace host {
@@ -17,6 +18,26 @@ std::optional<std::string> readFile(const fs::path& path) {
     std::string bytes(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::streamsize(size))) return {};
     return bytes;
+}
+
+/// Nothing if a read fails, with the reason in errno.
+std::optional<std::string> readAll(int file) {
+    std::string bytes;
+    char chunk[1 << 14];
+    for (ssize_t count; (count = ::read(file, chunk, sizeof chunk)) != 0;) {
+        if (count < 0 && errno != EINTR) return {};
+        if (count > 0) bytes.append(chunk, size_t(count));
+    }
+    return bytes;
+}
+
+bool writeAll(int file, const std::string& bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t count = ::write(file, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0) done += size_t(count);
+    }
+    return true;
 }
 
 }  // namespace
@@ -37,10 +58,16 @@ bool AssetStorage::hasAsset(const std::string& path) const {
 
 std::optional<std::string> AssetStorage::readAsset(const std::string& path) const { return readFile(assets / path); }
 
+// Finding out at the first save would be too late: the player would play a whole session for nothing.
 DiskStorage::DiskStorage(fs::path assets, fs::path saves) : AssetStorage(std::move(assets)), saveDir(std::move(saves)) {
     std::error_code error;
     fs::create_directories(saveDir, error);
-    folder = open(saveDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    folder = error ? -1 : open(saveDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0 && faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0) return;
+
+    const std::string reason = error ? error.message() : std::strerror(errno);
+    if (folder >= 0) close(folder);
+    throw std::runtime_error("cannot keep saves in " + saveDir.string() + ": " + reason);
 }
 
 DiskStorage::~DiskStorage() {
@@ -54,32 +81,44 @@ void DiskStorage::claim() {
 }
 
 std::optional<std::string> DiskStorage::read(const std::string& name) const {
-    std::error_code error;
-    if (!fs::exists(saveDir / name, error)) return {};
-    return readFile(saveDir / name).value_or("");
+    const int file = openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0 && errno == ENOENT) return {};
+    const auto bytes = file < 0 ? std::nullopt : readAll(file);
+    const int reason = errno;
+    if (file >= 0) close(file);
+    if (!bytes) throw engine::UnreadableFile("cannot read " + (saveDir / name).string() + ": " + std::strerror(reason));
+    return bytes;
 }
 
 bool DiskStorage::write(const std::string& name, const std::string& bytes) {
-    std::ofstream file(saveDir / name, std::ios::binary);
-    file << bytes;
-    file.close();
-    return file.good();
+    const int file = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) return failed(name);
+    bool written = writeAll(file, bytes) || failed(name);
+    if (close(file) != 0 && written) written = failed(name);  // some file systems say only now that they are full
+    return written;
 }
 
 bool DiskStorage::flush(const std::string& name) {
     const int file = openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return false;
-    const bool flushed = fdatasync(file) == 0;
+    if (file < 0) return failed(name);
+    const bool flushed = fdatasync(file) == 0 || failed(name);
     close(file);
     return flushed;
 }
 
 bool DiskStorage::rename(const std::string& from, const std::string& to) {
-    if (renameat(folder, from.c_str(), folder, to.c_str()) != 0) return false;
+    if (renameat(folder, from.c_str(), folder, to.c_str()) != 0) return failed(to);
     fsync(folder);  // so that renames reach the disk in the order in which they were made
     return true;
 }
 
-bool DiskStorage::remove(const std::string& name) { return unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT; }
+bool DiskStorage::remove(const std::string& name) {
+    return unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT || failed(name);
+}
+
+bool DiskStorage::failed(const std::string& name) {
+    failure = (saveDir / name).string() + ": " + std::strerror(errno);
+    return false;
+}
 
 }  // namespace host

@@ -28,7 +28,8 @@ private:
 
 class DiskStorage : public AssetStorage {
 public:
-    /// Makes the save folder if it can. If it cannot, every write fails.
+    /// Makes the save folder if need be. Throws one line that names it and says why if it cannot be made, opened or
+    /// written in.
     DiskStorage(std::filesystem::path assets, std::filesystem::path saveDir);
     DiskStorage(const DiskStorage&) = delete;
     ~DiskStorage() override;
@@ -41,10 +42,15 @@ public:
     bool flush(const std::string& name) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& name) override;
+    std::string lastFailure() const override { return failure; }
 
 private:
+    /// Takes the reason from errno, so it must come straight after the call that failed.
+    bool failed(const std::string& name);
+
     std::filesystem::path saveDir;
-    int folder;  ///< the open save folder, or -1
+    int folder;  ///< the open save folder
+    std::string failure;
 };
 
 }  // namespace host

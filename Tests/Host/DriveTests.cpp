@@ -110,3 +110,26 @@ TEST(DriveProgram, PlaysOnWhenNobodyReadsItsAnswersOrItsLog) {
         EXPECT_THAT(folder.read("after.png"), testing::StartsWith("\x89PNG"));
     }
 }
+
+// A folder that cannot be used ends the start before play, leaves everything as it was, and says why on one line.
+TEST(DriveProgram, RefusesASaveFolderThatItCannotUseAndTouchesNothing) {
+    const TempFolder folder;
+    folder.write("blocked", "a plain file");
+    folder.write("unreadable/Item.csv/a folder in the way", "");
+    folder.write("unreadable/Condition.csv", "damaged");
+    folder.write("held/Condition.csv", "damaged");
+    host::DiskStorage holder(host::builtAssets(), folder / "held");
+    holder.claim();
+    const auto before = folder.snapshot();
+
+    for (const auto& [saves, reason] :
+         {std::pair{"blocked/saves", "cannot keep saves in [^\n]*/blocked/saves: Not a directory"},
+          {"unreadable", "cannot read [^\n]*/unreadable/Item.csv: Is a directory"},
+          {"held", "another copy of the game is already running on [^\n]*/held"}}) {
+        Process drive({BIN_DIR "/drive", "--save-dir", folder / saves}, {"DISPLAY"}, "wait 1\n");
+        EXPECT_EQ(drive.finish(), 1) << saves;
+        EXPECT_THAT(drive.errors(), testing::MatchesRegex(std::string("drive: ") + reason + "\n"));
+        EXPECT_EQ(drive.output(), "");
+    }
+    EXPECT_EQ(folder.snapshot(), before);
+}

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <csignal>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "Host/Desktop/Sound/SoundModule.h"
 #include "Host/Desktop/Viewport.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr auto PROGRAM = BIN_DIR "/marzipan-room";
 constexpr Size DESIGN{640, 1136};
 constexpr Vec2 CONTINUE_BUTTON{470, 86};
+constexpr auto CANNOT_START = "The Marzipan Room cannot start";
 
 void expectRefusal(Process& program, const std::string& reason) {
     EXPECT_EQ(program.finish(), 1) << reason;
@@ -81,6 +83,23 @@ struct Program : testing::Test {
         }
         return false;
     }
+    /// Closes the program's message box of that title by its button. False if none comes.
+    bool closeMessageBox(const std::string& title) {
+        // xdotool cannot search for the names that such a box is given, but it can read them.
+        std::string box;
+        const bool shown = eventually([&] {
+            std::istringstream ids(display.xdotool("search --maxdepth 1 --onlyvisible --class ^"));
+            for (std::string id; ids >> id;) {
+                try {
+                    if (display.xdotool("getwindowname " + id) == title + '\n') box = id;
+                } catch (const std::runtime_error&) {  // the window has gone since
+                }
+            }
+            return !box.empty();
+        });
+        if (shown) display.xdotool("key --window " + box + " Return");
+        return shown;
+    }
     void quit() {
         EXPECT_EQ(game->end(SIGTERM), 0);
         EXPECT_THAT(game->errors(), testing::Not(HasSubstr("error: ")));
@@ -119,8 +138,13 @@ TEST(ProgramStart, SaysInOneLineWhyItCannot) {
     std::filesystem::copy_file(PROGRAM, folder / "bin/copy");
     const std::vector<std::pair<Process::Words, std::string>> cases = {
         {{folder / "bin/copy"}, "no assets"},
+        {{PROGRAM, "--save-dir", folder / "bin/copy/saves"},
+         "cannot keep saves in [^\n]*/bin/copy/saves: Not a directory"},
+        {{PROGRAM, "--save-dir", folder / "held"}, "already running on [^\n]*/held"},
         {{PROGRAM}, "no display"},
     };
+    host::DiskStorage holder({}, folder / "held");
+    holder.claim();
     const Process::Words nowhere{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "ASAN_OPTIONS=detect_leaks=0",
                                  "XDG_DATA_HOME=" + folder.path().string()};
     for (const auto& [command, reason] : cases) {
@@ -188,7 +212,32 @@ TEST_F(Program, PlaysMusicOnTheTitleAndRefusesASecondCopy) {
     start();
     EXPECT_TRUE(eventually([&] { return hasSounded(); }));
     Process second(command, {"DISPLAY=" + display.name()});
+    EXPECT_TRUE(closeMessageBox(CANNOT_START)) << "its standard error is no terminal";
     expectRefusal(second, "already running");
+    quit();
+}
+
+// A table that was not read is no damage: nothing may be set aside or started afresh, here or in the other table.
+TEST_F(Program, ShowsInABoxWhyItCannotStartAndLeavesTheSavesAsTheyWere) {
+    folder.write("saves/Item.csv/in the way", "");
+    folder.write("saves/Condition.csv", "damaged");
+    const auto before = folder.snapshot("saves");
+    Process game({PROGRAM, "--save-dir", folder / "saves"},
+                 {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"});
+    EXPECT_TRUE(closeMessageBox(CANNOT_START));
+    expectRefusal(game, "cannot read [^\n]*/saves/Item.csv: Is a directory");
+    EXPECT_EQ(folder.snapshot("saves"), before);
+}
+
+TEST_F(Program, SaysInABoxWhenSavingFailsAndPlaysOn) {
+    std::filesystem::create_directories(folder / "saves");
+    for (const char* table : {"Condition.csv", "Item.csv", "Hint_English.csv"}) {
+        std::filesystem::create_symlink("/dev/full", folder / "saves" / (table + std::string(".new")));
+    }
+    start();
+    click(CONTINUE_BUTTON);
+    EXPECT_TRUE(closeMessageBox("Your progress is not being saved"));
+    EXPECT_TRUE(game->says("No space left on device; play goes on"));
     quit();
 }
 

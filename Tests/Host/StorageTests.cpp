@@ -1,9 +1,41 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Host/Headless/MemoryStorage.h"
 #include "Support/TempFolder.h"
 
 using namespace host;
+using testing::HasSubstr;
+
+namespace {
+
+/// Runs `act` in a child process that is not root, for whom rights count. True if it passed.
+bool asPlainUser(const std::function<void()>& act) {
+    constexpr uid_t NOBODY = 65534;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(2);
+        act();
+        _exit(testing::Test::HasFailure());
+    }
+    int status = -1;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// What `act` throws, or nothing if it throws nothing.
+template <class Fault = std::runtime_error>
+std::string thrownBy(const std::function<void()>& act) {
+    try {
+        act();
+    } catch (const Fault& fault) {
+        return fault.what();
+    }
+    return "";
+}
+
+}  // namespace
 
 // The tests of saving run in memory, so the two must behave alike.
 TEST(Storage, DiskAndMemoryBehaveAlike) {
@@ -34,9 +66,35 @@ TEST(Storage, ReportsADiskThatLetsItDown) {
     folder.write("unreadable/file", "");
     DiskStorage storage({}, folder.path());
     EXPECT_FALSE(storage.write("full", "no room"));
-    EXPECT_EQ(storage.read("unreadable"), "") << "it must not pass for a new game";
+    EXPECT_EQ(storage.lastFailure(), (folder / "full").string() + ": No space left on device");
+    EXPECT_EQ(thrownBy<engine::UnreadableFile>([&] { storage.read("unreadable"); }),
+              "cannot read " + (folder / "unreadable").string() + ": Is a directory")
+        << "it must pass neither for a new game nor for a damaged one";
+}
 
-    DiskStorage homeless({}, folder / "unreadable/file/saves");
-    EXPECT_NO_THROW(homeless.claim());
-    EXPECT_FALSE(homeless.write("a", "b"));
+TEST(Storage, RefusesAFolderThatItCannotMakeOrWriteIn) {
+    const TempFolder folder;
+    folder.write("file", "");
+    for (const std::filesystem::path& saves : {folder / "file/saves", folder / "file"}) {
+        EXPECT_EQ(thrownBy([&] { DiskStorage({}, saves); }),
+                  "cannot keep saves in " + saves.string() + ": Not a directory");
+    }
+    EXPECT_EQ(folder.snapshot(), (std::map<std::string, std::string>{{"file", ""}}));
+}
+
+// Root reads and writes whatever it likes, so the rights are tried by another user.
+TEST(Storage, TellsOfRightsThatItLacks) {
+    const TempFolder folder;
+    folder.write("theirs/Condition.csv", "");
+    folder.write("shared/Condition.csv", "secret");
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(folder / "shared", std::filesystem::perms(0777));
+    std::filesystem::permissions(folder / "shared/Condition.csv", std::filesystem::perms(0600));
+
+    EXPECT_TRUE(asPlainUser([&] {
+        EXPECT_EQ(thrownBy([&] { DiskStorage({}, folder / "theirs"); }),
+                  "cannot keep saves in " + (folder / "theirs").string() + ": Permission denied");
+        EXPECT_EQ(thrownBy<engine::UnreadableFile>([&] { DiskStorage({}, folder / "shared").read("Condition.csv"); }),
+                  "cannot read " + (folder / "shared/Condition.csv").string() + ": Permission denied");
+    }));
 }

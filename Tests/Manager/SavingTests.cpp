@@ -1,9 +1,11 @@
+#include "Engine/KeyValueStore.h"
 #include "Manager/Launched.h"
 #include "Quorin/Common.h"
 
 using Quorin::Common::replaceString;
 using testing::Contains, testing::HasSubstr, testing::IsEmpty;
 using Fault = FaultyStorage::Fault;
+using namespace std::string_literals;
 
 namespace {
 
@@ -119,6 +121,61 @@ TEST_F(Saving, ADamagedTableIsKeptAsideAndStartsAfresh) {
             EXPECT_EQ(storage.saves.at(table + ".damaged"), damaged);
         }
     }
+}
+
+// Nothing of such a file was seen, so nothing may be judged by it: the game must not start, over it or over any other.
+TEST_F(Saving, AFileThatCannotBeReadEndsTheLaunchAndChangesNothing) {
+    for (const std::string& file :
+         {CONDITIONS, ITEMS, HINTS, std::string(engine::KeyValueStore::FILE_NAME), "journal"s}) {
+        SCOPED_TRACE(file);
+        startFromSomeProgress();
+        // Both would be changed at once by a launch that went on: one table set aside, and a save completed.
+        storage.saves[file == CONDITIONS ? HINTS : CONDITIONS] = "damaged";
+        const std::string pending = file == ITEMS ? HINTS : ITEMS;
+        storage.saves["journal"] = pending + '\n';
+        storage.saves[pending + ".new"] = storage.saves[pending];
+        const auto before = storage.saves;
+
+        storage.unreadable = {file};
+        try {
+            restart();
+            ADD_FAILURE() << "it launched";
+        } catch (const engine::UnreadableFile& error) {
+            EXPECT_THAT(error.what(), HasSubstr(file));
+        }
+        storage.unreadable.clear();
+        EXPECT_TRUE(storage.saves == before);
+        EXPECT_THAT(warnings(), IsEmpty());
+    }
+}
+
+TEST_F(Saving, AFailingDiskIsToldOnceUntilASaveHasWorkedAgain) {
+    const auto boxes = [&] { return host->messageBoxes().size(); };
+    storage.strikeAfter(0, Fault::Kill);
+    progress()->complateCondition(ConditionType::OvenSolved);
+    ASSERT_EQ(boxes(), 1);
+    EXPECT_THAT(host->messageBoxes()[0].message, HasSubstr(storage.lastFailure()));
+    EXPECT_THAT(warnings(), Contains(HasSubstr(CONDITIONS)));
+
+    progress()->complateCondition(ConditionType::PostBoxSolved);
+    director().settings().set("sound", 1);
+    host->frame();
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_THAT(warnings(), IsEmpty());
+
+    storage.mend();
+    item(ItemType::Honey)->obtainItem();
+    tables()->saveAll();
+    EXPECT_EQ(boxes(), 1);
+    storage.strikeAfter(0, Fault::Fail);
+    item(ItemType::Dough)->obtainItem();
+    tables()->saveAll();
+    EXPECT_EQ(boxes(), 2);
+    EXPECT_THAT(warnings(), Contains(HasSubstr(ITEMS)));
+
+    restart();
+    EXPECT_TRUE(holds(ConditionType::OvenSolved) && holds(ConditionType::PostBoxSolved) && hasHoney());
+    EXPECT_FALSE(item(ItemType::Dough)->isGet()) << "it goes with the next save";
 }
 
 TEST_F(Saving, AFaultWhileSettingDamageAsideNeverLeavesHalfAGame) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "Host/Headless/MemoryStorage.h"
@@ -24,6 +25,14 @@ public:
     void mend() { fault.reset(); }
     /// False once a loop over the steps has run out of them.
     bool hasStruck() const { return struck; }
+
+    /// Files that are there, but whose every read fails.
+    std::set<std::string> unreadable;
+
+    std::optional<std::string> read(const std::string& name) const override {
+        if (unreadable.contains(name)) throw engine::UnreadableFile("cannot read " + name + ": Input/output error");
+        return MemoryStorage::read(name);
+    }
 
     bool write(const std::string& name, const std::string& bytes) override {
         const bool struckBefore = struck;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -31,6 +32,16 @@ public:
         std::ostringstream bytes;
         bytes << std::ifstream(root / name, std::ios::binary).rdbuf();
         return bytes.str();
+    }
+
+    /// Everything under the folder, by relative path: the bytes of each file, and "folder" for each folder.
+    std::map<std::string, std::string> snapshot(const std::filesystem::path& folder = {}) const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const std::string name = std::filesystem::relative(entry.path(), root);
+            found[name] = entry.is_directory() ? "folder" : read(name);
+        }
+        return found;
     }
 
 private:
