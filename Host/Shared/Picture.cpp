@@ -48,9 +48,22 @@ Surface converted(const Surface& surface) {
     return Surface(surface ? SDL_ConvertSurfaceFormat(surface.get(), FORMAT, 0) : nullptr);
 }
 
+/// Its pixels are left as they come, where SDL would clear them first: for a picture that fills them all.
+Surface unfilled(int width, int height) {
+    const int pitch = width * int(sizeof(uint32_t));
+    void* pixels = SDL_SIMDAlloc(size_t(pitch) * size_t(height));
+    Surface surface(pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, FORMAT) : nullptr);
+    if (!surface) {
+        SDL_SIMDFree(pixels);
+        return nullptr;
+    }
+    surface->flags = (surface->flags & ~SDL_PREALLOC) | SDL_SIMD_ALIGNED;  // so that they go with the surface
+    return surface;
+}
+
 Surface load(std::string_view file) {
     if (const auto [width, height] = pix::dimensionsOf(file); width > 0) {
-        Surface surface(SDL_CreateRGBSurfaceWithFormat(0, int(width), int(height), 32, FORMAT));
+        Surface surface = unfilled(int(width), int(height));
         return surface && pix::unpack(file, pixelsOf(*surface)) ? std::move(surface) : nullptr;
     }
     // SDL_image would set itself up on first use, but not safely on two threads at once.
