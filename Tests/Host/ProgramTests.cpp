@@ -229,6 +229,15 @@ TEST_F(Program, ShowsInABoxWhyItCannotStartAndLeavesTheSavesAsTheyWere) {
     EXPECT_EQ(folder.snapshot("saves"), before);
 }
 
+TEST_F(Program, ShowsNoBoxWhenStartedFromATerminal) {
+    folder.write("file", "");
+    const std::string start = std::string(PROGRAM) + " --save-dir " + (folder / "file/saves").string();
+    Process terminal({"script", "--quiet", "--return", "--command", start, "/dev/null"},
+                     {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"});
+    EXPECT_EQ(terminal.finish(), 1) << "a box would wait for its button";
+    EXPECT_THAT(terminal.output(), HasSubstr("file/saves: Not a directory"));
+}
+
 TEST_F(Program, SaysInABoxWhenSavingFailsAndPlaysOn) {
     std::filesystem::create_directories(folder / "saves");
     for (const char* table : {"Condition.csv", "Item.csv", "Hint_English.csv"}) {
