@@ -82,14 +82,16 @@ TEST(Storage, RefusesAFolderThatItCannotMakeOrWriteIn) {
     EXPECT_EQ(folder.snapshot(), (std::map<std::string, std::string>{{"file", ""}}));
 }
 
-// Root reads and writes whatever it likes, so the rights are tried by another user.
+// Root reads and writes whatever it likes, so the rights are tried by another user. Anyone else runs the tests as the
+// owner of the files, so the rights are kept from their owner too.
 TEST(Storage, TellsOfRightsThatItLacks) {
     const TempFolder folder;
     folder.write("theirs/Condition.csv", "");
     folder.write("shared/Condition.csv", "secret");
     std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(folder / "theirs", std::filesystem::perms(0555));
     std::filesystem::permissions(folder / "shared", std::filesystem::perms(0777));
-    std::filesystem::permissions(folder / "shared/Condition.csv", std::filesystem::perms(0600));
+    std::filesystem::permissions(folder / "shared/Condition.csv", std::filesystem::perms(0200));
 
     EXPECT_TRUE(asPlainUser([&] {
         EXPECT_EQ(thrownBy([&] { DiskStorage({}, folder / "theirs"); }),
@@ -97,4 +99,5 @@ TEST(Storage, TellsOfRightsThatItLacks) {
         EXPECT_EQ(thrownBy<engine::UnreadableFile>([&] { DiskStorage({}, folder / "shared").read("Condition.csv"); }),
                   "cannot read " + (folder / "shared/Condition.csv").string() + ": Permission denied");
     }));
+    std::filesystem::permissions(folder / "theirs", std::filesystem::perms(0755));  // so that the folder can go
 }
