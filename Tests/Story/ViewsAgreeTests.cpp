@@ -500,6 +500,19 @@ const std::vector<Row>& rows() {
           {"hunt changed", HUNT, [](Player& p) { p.open(Wall::Left, {"post", "post"}).dial({4, 1, 0}); },
            {{"letters", "HWX"}}}}},
 
+        // Near him, his joy shows with the flower of this scenario; the leak that the first flower stopped stays stopped.
+        {"elephant",
+         {{"wall", Wall::Left, {}, {{"plug", shown("heart2")}, {"teddy", shown("bearwindow")}}},
+          {"hub", Wall::Left, {"window"}, {{"joy", shown("joy")}, {"plug", shown("heart")}, {"teddy", shown("bear")}}},
+          {"close-up", Wall::Left, {"window", "window"},
+           {{"joy", shown("joy")}, {"plug", shown("heart")}, {"teddy", shown("bear")}}}},
+         {{"wishing", {}, stay, {{"joy", "no"}, {"plug", "no"}, {"teddy", "no"}}},
+          {"given", {.held = {Flower}}, [](Player& p) { play(p, "elephant", false); },
+           {{"joy", "yes"}, {"plug", "yes"}, {"teddy", "no"}}},
+          {"hunt wishing", HUNT, stay, {{"joy", "no"}, {"plug", "yes"}, {"teddy", "yes"}}},
+          {"hunt given", Save{.held = {HuntFlower}}.inBearHunt(), [](Player& p) { play(p, "elephant's bear", true); },
+           {{"joy", "yes"}, {"plug", "yes"}, {"teddy", "no"}}}}},
+
         {"phone's second app",
          {storeApp("wall", {}), storeApp("hub", {"window"}), storeApp("stand", {"window", "phone"}),
           {"phone", Wall::Left, {"window", "phone", "phone"}, {{"face", face("icon3")}, {"light", light("icon3")}}}},
