@@ -1,5 +1,6 @@
 #include "GameApplication.h"
 
+#include "Common/CsvData.h"
 #include "Constants/Constants.h"
 #include "Engine/Files.h"
 #include "Manager/AdManager.h"
@@ -17,6 +18,16 @@ namespace {
 constexpr auto WINDOW_TITLE = "The Marzipan Room";
 constexpr Size DESIGN_SIZE{640, 1136};
 constexpr float FRAMES_PER_SECOND = 60;
+// The asset compiler writes this table from the layouts' text.
+constexpr auto TEXT_SIZE_TABLE = "TextSize.csv", TEXT_SIZE_COLUMN = "size";
+
+void prepareTextSizes() {
+    std::vector<float> sizes;
+    for (const std::string& size : CsvData::createPackaged(TEXT_SIZE_TABLE)->getValues(TEXT_SIZE_COLUMN)) {
+        sizes.push_back(std::stof(size));
+    }
+    director().graphics().prepareText(sizes);
+}
 
 /// Once for each time that saving stops working. The host's box cannot be trusted to draw Japanese or Korean, so it
 /// speaks English, as the system's reason does.
@@ -46,6 +57,7 @@ bool GameApplication::didLaunch() {
     }
     CsvManager::getInstance()->loadProgress();
     TextureManager::getInstance();
+    prepareTextSizes();
     director().runScene(SceneManager::getInstance()->scene(SceneType::Title));
     return true;
 }

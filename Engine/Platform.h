@@ -69,6 +69,9 @@ public:
     virtual Size measureText(const std::string& text, const TextStyle& style) = 0;
     /// White on nothing, of the measured size.
     virtual Bitmap renderText(const std::string& text, const TextStyle& style) = 0;
+    /// The first text in a size costs far more than the next. A host that can gets its fonts ready for these sizes
+    /// where that costs no frame.
+    virtual void prepareText(const std::vector<float>& /*fontSizes*/) {}
 };
 
 /// Plays assets, which it is given by path. Volumes run from 0 to 1.

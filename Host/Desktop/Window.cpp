@@ -16,11 +16,8 @@ using namespace engine;
 /// The window can be shrunk to this share of its design size.
 constexpr float SMALLEST_SCALE = 0.25f;
 
-Typesetter warmedUp(Language language) {
-    const Typesetter typesetter(language);
-    typesetter.measure(language == Language::English ? "a" : "aあ가", {.typed = true});
-    return typesetter;
-}
+/// Reaches every font that the language's text is set in.
+const char* sampleOf(Language language) { return language == Language::English ? "a" : "aあ가"; }
 
 /// Without a graphics card OpenGL is emulated, at several times the cost of SDL's own software renderer, which needs
 /// X11. SDL_RENDER_DRIVER overrides the choice.
@@ -44,7 +41,22 @@ Window::Display::Display() {
     SDL_StopTextInput();
 }
 
-Window::Window(Language language) : typesetter(std::async(std::launch::async, warmedUp, language)) {}
+Window::Window(Language language) : language(language), typesetter(language) {
+    warming = std::async(std::launch::async, [this, sample = sampleOf(language)] {
+        const std::scoped_lock turn(typesetting);
+        typesetter.measure(sample, {.typed = true});
+    });
+}
+
+void Window::prepareText(const std::vector<float>& fontSizes) {
+    // The thread before it is waited for on the new one, not here.
+    warming = std::async(std::launch::async, [this, fontSizes, before = std::move(warming)] {
+        for (const float size : fontSizes) {
+            const std::scoped_lock turn(typesetting);
+            typesetter.measure(sampleOf(language), {.fontSize = size, .typed = true});
+        }
+    });
+}
 
 void Window::openWindow(const std::string& title, Size size, SurfaceBits bits) {
     for (const auto& [attribute, value] : {std::pair(SDL_GL_RED_SIZE, bits.red),
@@ -120,11 +132,13 @@ std::shared_ptr<Image> Window::decode(std::string bytes) const {
 std::shared_ptr<Image> Window::upload(const Bitmap& bitmap) { return Picture::copyOf(bitmap); }
 
 Size Window::measureText(const std::string& text, const TextStyle& style) {
-    return typesetter.get().measure(text, style);
+    const std::scoped_lock turn(typesetting);
+    return typesetter.measure(text, style);
 }
 
 Bitmap Window::renderText(const std::string& text, const TextStyle& style) {
-    return typesetter.get().render(text, style);
+    const std::scoped_lock turn(typesetting);
+    return typesetter.render(text, style);
 }
 
 }  // namespace host

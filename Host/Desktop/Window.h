@@ -2,6 +2,7 @@
 #pragma once
 
 #include <future>
+#include <mutex>
 
 #include "Host/Shared/Picture.h"
 #include "Host/Shared/Typesetter.h"
@@ -30,6 +31,8 @@ public:
     std::shared_ptr<engine::Image> upload(const engine::Bitmap& bitmap) override;
     engine::Size measureText(const std::string& text, const engine::TextStyle& style) override;
     engine::Bitmap renderText(const std::string& text, const engine::TextStyle& style) override;
+    /// Sets a line in each size on another thread, between the main thread's texts.
+    void prepareText(const std::vector<float>& fontSizes) override;
 
 private:
     struct Display {
@@ -40,8 +43,11 @@ private:
 
     void present();
 
-    /// The fonts are found on another thread while the window opens.
-    std::shared_future<Typesetter> typesetter;
+    /// The fonts are found on another thread while the window opens, and one thread sets text at a time.
+    const engine::Language language;
+    Typesetter typesetter;
+    std::mutex typesetting;
+    std::future<void> warming;
     Display display;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Renderer renderer;

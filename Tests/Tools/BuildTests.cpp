@@ -151,4 +151,14 @@ TEST_F(AssetBuild, CopiesSoundsAndTablesAndListsThePicturesToPreload) {
                 testing::MatchesRegex("id,fileName\n1,Apple\\.png\n2,[0-9a-f]+-18x18\\.pix"));
 }
 
+TEST_F(AssetBuild, ListsEachSizeThatLiveTextIsSetInOnce) {
+    const auto label = [](const std::string& name, const std::string& size) {
+        return R"(<text data-node=")" + name + R"(" data-kind="text" x="5" y="5" font-size=")" + size + R"(">0</text>)";
+    };
+    draw("layouts/Sign.svg", label("big", "32") + label("small", "17.5"));
+    draw("layouts/Note.svg", label("line", "32"));
+    EXPECT_THAT(build().errors, IsEmpty());
+    EXPECT_EQ(built("CsvData/TextSize.csv"), "id,size\n1,17.5\n2,32.0");
+}
+
 }  // namespace

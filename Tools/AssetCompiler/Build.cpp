@@ -48,6 +48,7 @@ public:
         collect("Tables", {".csv"}, TABLES);
         runJobs();
         listPreloads();
+        listTextSizes();
         checkNames();
         removeLeftovers();
 
@@ -157,6 +158,29 @@ private:
         }
         write(output(list, TABLES / "FileName.csv"), table);
         jobs.push_back(list);
+    }
+
+    /// Writes the table of the font sizes that the layouts' text is set in, so that the fonts can be made ready in
+    /// each before a view needs them.
+    void listTextSizes() {
+        std::set<double> sizes;
+        for (const Job& job : jobs) {
+            if (job.folder != LAYOUTS || !job.error.empty()) continue;
+            for (const fs::path file : job.outputs) {
+                if (file.extension() == ".csb") addTextSizes(json::parse(std::ifstream(resources / file)), sizes);
+            }
+        }
+        Job list{source / "Art/layouts", TABLES};
+        std::string table = "id,size";
+        int id = 0;
+        for (const double size : sizes) table += '\n' + std::to_string(++id) + ',' + json(size).dump();
+        write(output(list, TABLES / "TextSize.csv"), table);
+        jobs.push_back(list);
+    }
+
+    static void addTextSizes(const json& node, std::set<double>& sizes) {
+        if (const auto text = node.find("text"); text != node.end()) sizes.insert(text->at("size").get<double>());
+        for (const json& child : node.value("children", json::array())) addTextSizes(child, sizes);
     }
 
     /// The game asks for files by their bare names. Cut pictures share a name only when they are the same.
