@@ -16,8 +16,9 @@ using namespace engine;
 /// The window can be shrunk to this share of its design size.
 constexpr float SMALLEST_SCALE = 0.25f;
 
-/// Reaches every font that the language's text is set in.
-const char* sampleOf(Language language) { return language == Language::English ? "a" : "aあ가"; }
+/// Reaches every font that text is set in. Layouts carry Japanese in every language until the game puts its own text
+/// in.
+constexpr auto EVERY_FONT = "aあ가";
 
 /// Without a graphics card OpenGL is emulated, at several times the cost of SDL's own software renderer, which needs
 /// X11. SDL_RENDER_DRIVER overrides the choice.
@@ -41,8 +42,9 @@ Window::Display::Display() {
     SDL_StopTextInput();
 }
 
-Window::Window(Language language) : language(language), typesetter(language) {
-    warming = std::async(std::launch::async, [this, sample = sampleOf(language)] {
+Window::Window(Language language) : typesetter(language) {
+    // English text needs only the first font at launch. The others come with the sizes that the game prepares.
+    warming = std::async(std::launch::async, [this, sample = language == Language::English ? "a" : EVERY_FONT] {
         const std::scoped_lock turn(typesetting);
         typesetter.measure(sample, {.typed = true});
     });
@@ -53,7 +55,7 @@ void Window::prepareText(const std::vector<float>& fontSizes) {
     warming = std::async(std::launch::async, [this, fontSizes, before = std::move(warming)] {
         for (const float size : fontSizes) {
             const std::scoped_lock turn(typesetting);
-            typesetter.measure(sampleOf(language), {.fontSize = size, .typed = true});
+            typesetter.measure(EVERY_FONT, {.fontSize = size, .typed = true});
         }
     });
 }

@@ -44,7 +44,6 @@ private:
     void present();
 
     /// The fonts are found on another thread while the window opens, and one thread sets text at a time.
-    const engine::Language language;
     Typesetter typesetter;
     std::mutex typesetting;
     std::future<void> warming;
