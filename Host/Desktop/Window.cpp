@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
 
 #include "Host/Shared/Canvas.h"
 
@@ -54,6 +55,8 @@ void Window::prepareText(const std::vector<float>& fontSizes) {
     // The thread before it is waited for on the new one, not here.
     warming = std::async(std::launch::async, [this, fontSizes, before = std::move(warming)] {
         for (const float size : fontSizes) {
+            // The main thread's text goes first, as a frame may be waiting for it.
+            while (textWanted > 0) std::this_thread::yield();
             const std::scoped_lock turn(typesetting);
             typesetter.measure(EVERY_FONT, {.fontSize = size, .typed = true});
         }
@@ -134,13 +137,11 @@ std::shared_ptr<Image> Window::decode(std::string bytes) const {
 std::shared_ptr<Image> Window::upload(const Bitmap& bitmap) { return Picture::copyOf(bitmap); }
 
 Size Window::measureText(const std::string& text, const TextStyle& style) {
-    const std::scoped_lock turn(typesetting);
-    return typesetter.measure(text, style);
+    return withTypesetter([&] { return typesetter.measure(text, style); });
 }
 
 Bitmap Window::renderText(const std::string& text, const TextStyle& style) {
-    const std::scoped_lock turn(typesetting);
-    return typesetter.render(text, style);
+    return withTypesetter([&] { return typesetter.render(text, style); });
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 // The game's window. Frames are drawn at the design size, where only what changed is redone, and then scaled to fit.
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <mutex>
 
@@ -42,10 +43,18 @@ private:
     };
 
     void present();
+    template <class Setting>
+    auto withTypesetter(const Setting& setting) {
+        ++textWanted;
+        const std::scoped_lock turn(typesetting);
+        --textWanted;
+        return setting();
+    }
 
     /// The fonts are found on another thread while the window opens, and one thread sets text at a time.
     Typesetter typesetter;
     std::mutex typesetting;
+    std::atomic<int> textWanted = 0;  ///< by the main thread, which the warm-up gives way to
     std::future<void> warming;
     Display display;
     Owned<SDL_Window, SDL_DestroyWindow> window;
