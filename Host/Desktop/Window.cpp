@@ -7,8 +7,6 @@
 #include <cmath>
 #include <thread>
 
-#include "Host/Shared/Canvas.h"
-
 namespace host {
 namespace {
 
@@ -93,21 +91,18 @@ void Window::openWindow(const std::string& title, Size size, SurfaceBits bits) {
 
 void Window::setDesignSize(Size size) {
     designSize = size;
+    redrawer.emplace(renderer, size);
     design.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, int(size.width),
                                    int(size.height)));
     if (!design) fail("cannot draw in the window");
-    forget();
 }
 
 bool Window::show(Frame frame) {
-    const Rect changed = shown ? changedArea(*shown, frame) : Rect::at({}, designSize);
-    if (changed.isEmpty()) return false;
     SDL_SetRenderTarget(renderer.get(), design.get());
-    Canvas(renderer, designSize).draw(frame, changed);
+    const bool changed = redrawer->show(std::move(frame));
     SDL_SetRenderTarget(renderer.get(), nullptr);
-    present();
-    shown = std::move(frame);
-    return true;
+    if (changed) present();
+    return changed;
 }
 
 void Window::present() {

@@ -5,7 +5,7 @@
 #include <future>
 #include <mutex>
 
-#include "Host/Shared/Picture.h"
+#include "Host/Shared/Redrawer.h"
 #include "Host/Shared/Typesetter.h"
 #include "Viewport.h"
 
@@ -19,7 +19,9 @@ public:
     /// Does nothing, and returns false, if the window shows just that already.
     bool show(engine::Frame frame);
     /// For when the system has lost or resized what was shown.
-    void forget() { shown.reset(); }
+    void forget() {
+        if (redrawer) redrawer->forget();
+    }
     /// In the units of mouse events, which on a high-DPI screen are not pixels.
     Viewport viewport() const;
     SDL_Window* handle() const { return window.get(); }
@@ -59,9 +61,9 @@ private:
     Display display;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Renderer renderer;
+    std::optional<Redrawer> redrawer;  ///< on the design
     Texture design;
     engine::Size designSize;
-    std::optional<engine::Frame> shown;
 };
 
 }  // namespace host

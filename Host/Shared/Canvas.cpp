@@ -86,17 +86,11 @@ void setFiltered(SDL_Texture* texture, bool filtered) {
 
 // Front to back first, so that a picture that something opaque hides where it would show is neither decoded nor
 // drawn: a view that opens over the room draws only itself, and a cover hides what waits behind it.
-void Canvas::draw(const Frame& frame, Rect area) {
-    const SDL_Rect part = toPixels(area.intersection(Rect::at({}, size)));
-    struct Shown {
-        const Quad* quad;
-        SDL_Texture* texture;
-        SDL_Rect clip;
-    };
+std::vector<Canvas::Shown> Canvas::plan(std::span<const Quad> quads, const SDL_Rect& part, bool& hidden) {
     std::vector<Shown> shown;
     std::vector<SDL_Rect> covered;
-    bool backdrop = false;
-    for (auto quad = frame.rbegin(); quad != frame.rend() && !backdrop; ++quad) {
+    hidden = false;
+    for (auto quad = quads.rbegin(); quad != quads.rend() && !hidden; ++quad) {
         const SDL_Rect reach = toPixels(reachOf(*quad));
         SDL_Rect clip = toPixels(quad->clip), visible;
         if (!SDL_IntersectRect(&clip, &part, &clip) || !SDL_IntersectRect(&reach, &clip, &visible)) continue;
@@ -109,10 +103,23 @@ void Canvas::draw(const Frame& frame, Rect area) {
         if (quad->image && !texture) continue;
 
         shown.push_back({&*quad, texture, clip});
-        backdrop = hides(*quad, part);
+        hidden = hides(*quad, part);
         if (SDL_Rect cover; isCover(*quad, cover)) covered.push_back(cover);
     }
-    if (!backdrop) {
+    return shown;
+}
+
+size_t Canvas::firstShown(std::span<const Quad> quads, Rect area) {
+    bool hidden = false;
+    const auto shown = plan(quads, toPixels(area.intersection(Rect::at({}, size))), hidden);
+    return shown.empty() ? quads.size() : size_t(shown.back().quad - quads.data());
+}
+
+void Canvas::draw(std::span<const Quad> quads, Rect area, bool overTarget) {
+    const SDL_Rect part = toPixels(area.intersection(Rect::at({}, size)));
+    bool hidden = false;
+    const auto shown = plan(quads, part, hidden);
+    if (!hidden && !overTarget) {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderFillRect(renderer.get(), &part);

@@ -1,6 +1,8 @@
 // Draws frames with an SDL renderer, one pixel to a point of the design.
 #pragma once
 
+#include <span>
+
 #include "Picture.h"
 
 namespace host {
@@ -15,11 +17,22 @@ class Canvas {
 public:
     Canvas(Renderer renderer, engine::Size size) : renderer(std::move(renderer)), size(size) {}
 
-    /// Draws that part of the frame on the renderer's target, and leaves the rest as it is.
-    void draw(const engine::Frame& frame, engine::Rect area);
+    /// Draws that part of the quads on the renderer's target, and leaves the rest as it is. Unless one of them hides
+    /// the whole part, they go over black or, `overTarget`, over what the target holds there.
+    void draw(std::span<const engine::Quad> quads, engine::Rect area, bool overTarget = false);
+    /// The first of the quads that shows in that part, or their number if none does.
+    size_t firstShown(std::span<const engine::Quad> quads, engine::Rect area);
+    /// The pixels that drawing that area touches.
+    SDL_Rect toPixels(engine::Rect area) const;
 
 private:
-    SDL_Rect toPixels(engine::Rect area) const;
+    struct Shown {
+        const engine::Quad* quad;
+        SDL_Texture* texture;
+        SDL_Rect clip;
+    };
+    /// From front to back, and without what those in front hide. `hidden`: whether they hide the whole part.
+    std::vector<Shown> plan(std::span<const engine::Quad> quads, const SDL_Rect& part, bool& hidden);
     /// Whether the quad paints every pixel of its box within its clip over whatever lies below, and where.
     bool isCover(const engine::Quad& quad, SDL_Rect& covered) const;
     bool hides(const engine::Quad& quad, const SDL_Rect& area) const;

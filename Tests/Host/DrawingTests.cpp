@@ -4,6 +4,7 @@
 #include "Host/Headless/OffScreen.h"
 #include "Host/Shared/Canvas.h"
 #include "Host/Shared/PixFile.h"
+#include "Host/Shared/Redrawer.h"
 #include "Support/LogLines.h"
 #include "Support/TempFolder.h"
 
@@ -108,6 +109,63 @@ TEST_F(Drawing, TheChangedAreaHoldsEveryPixelThatDiffers) {
             }
         }
     }
+}
+
+// A stretched, see-through scene under veils that fade, with a dot that moves, things in between that change, and a
+// cover, as the window shows them.
+TEST_F(Drawing, RedrawingOnlyWhatChangesGivesThePixelsOfAWholeDrawing) {
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGB888);
+    const Renderer renderer(SDL_CreateSoftwareRenderer(screen), [screen](SDL_Renderer* unused) {
+        SDL_DestroyRenderer(unused);
+        SDL_FreeSurface(screen);
+    });
+    const auto target = [&] {
+        return Texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, 100, 100));
+    };
+    const Texture redrawn = target(), whole = target();
+    const auto pixelsOf = [&](SDL_Texture* texture) {
+        SDL_SetRenderTarget(renderer.get(), texture);
+        std::vector<uint32_t> pixels(100 * 100);
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), 400);
+        return pixels;
+    };
+
+    const auto placed = [image = graphics.upload(flag())](Rect area, uint8_t alpha) {
+        Quad quad = fill(area, {255, 255, 255, alpha});
+        quad.image = image;
+        return quad;
+    };
+    const Quad scene = placed({-15, -10, 130, 130}, 200), otherScene = placed({-14, -10, 130, 130}, 200),
+               inner = placed({20, 20, 60, 60}, 255), movedInner = placed({22, 20, 60, 60}, 255),
+               cover = fill(SCREEN, Color::WHITE), dot = fill({10, 10, 5, 5}, BLUE),
+               movedDot = fill({12, 10, 5, 5}, BLUE);
+    const auto veil = [](uint8_t alpha) { return fill(SCREEN, {40, 20, 10, alpha}); };
+    const std::vector<std::pair<Frame, size_t>> framesAndBackdrops = {
+        {{scene, inner}, 0},
+        {{scene, inner, veil(30)}, 2},
+        {{scene, inner, veil(90)}, 2},
+        {{scene, inner, veil(90), dot}, 2},
+        {{scene, inner, veil(90), movedDot}, 2},
+        {{scene, inner}, 2},
+        {{scene, movedInner, veil(90)}, 1},
+        {{scene, movedInner, cover, veil(90)}, 1},
+        {{otherScene, veil(90)}, 0},
+        {{otherScene, cover, veil(150)}, 0},
+        {{otherScene, veil(150)}, 1},
+        {{otherScene, veil(200)}, 1},
+    };
+    Redrawer redrawer(renderer, SCREEN.size());
+    for (size_t step = 0; step < framesAndBackdrops.size(); ++step) {
+        const auto& [frame, backdrop] = framesAndBackdrops[step];
+        SDL_SetRenderTarget(renderer.get(), redrawn.get());
+        EXPECT_TRUE(redrawer.show(frame)) << step;
+        EXPECT_EQ(redrawer.backdropQuads(), backdrop) << step;
+        SDL_SetRenderTarget(renderer.get(), whole.get());
+        Canvas(renderer, SCREEN.size()).draw(frame, SCREEN);
+        ASSERT_EQ(pixelsOf(redrawn.get()), pixelsOf(whole.get())) << step;
+    }
+    SDL_SetRenderTarget(renderer.get(), redrawn.get());
+    EXPECT_FALSE(redrawer.show(framesAndBackdrops.back().first));
 }
 
 TEST_F(Drawing, KnowsTheSizeOfAPictureFileAndNoticesDamage) {
