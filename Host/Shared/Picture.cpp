@@ -44,6 +44,19 @@ std::span<uint32_t> pixelsOf(SDL_Surface& surface) {
     return {static_cast<uint32_t*>(surface.pixels), size_t(surface.w) * surface.h};
 }
 
+/// In blocks of a fixed size, which the compiler turns into vector instructions, up to the first block with a pixel
+/// that lets what lies below show through.
+bool allOpaque(std::span<const uint32_t> pixels) {
+    constexpr size_t BLOCK = 1024;
+    size_t start = 0;
+    for (; start + BLOCK <= pixels.size(); start += BLOCK) {
+        uint32_t alpha = ALPHA_MASK;
+        for (size_t i = 0; i < BLOCK; ++i) alpha &= pixels[start + i];
+        if (alpha != ALPHA_MASK) return false;
+    }
+    return std::ranges::all_of(pixels.subspan(start), [](uint32_t pixel) { return pixel >= ALPHA_MASK; });
+}
+
 Surface converted(const Surface& surface) {
     return Surface(surface ? SDL_ConvertSurfaceFormat(surface.get(), FORMAT, 0) : nullptr);
 }
@@ -102,7 +115,7 @@ std::shared_ptr<Picture> Picture::copyOf(const engine::Bitmap& bitmap) {
 bool Picture::decode() {
     pixels = load(std::exchange(file, {}));
     if (!pixels) return false;
-    opaque = std::ranges::all_of(pixelsOf(*pixels), [](uint32_t pixel) { return pixel >= ALPHA_MASK; });
+    opaque = allOpaque(pixelsOf(*pixels));
     return true;
 }
 

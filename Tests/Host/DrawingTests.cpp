@@ -183,6 +183,13 @@ TEST_F(Drawing, KnowsTheSizeOfAPictureFileAndNoticesDamage) {
         EXPECT_TRUE(picture->decode() && picture->isOpaque());
         EXPECT_FALSE(Picture::open(file.substr(0, file.size() - 5))) << kind;
     }
+    // Wherever a pixel lets the background through: in the first block that is looked at, a later one, or the rest.
+    for (const size_t seeThrough : {0, 3000, 5999}) {
+        std::vector<uint32_t> pixels(300 * 20, 0xFFFF0000);
+        pixels[seeThrough] = 0xFEFF0000;
+        const auto picture = Picture::open(pix::pack({300, 20}, pixels));
+        EXPECT_TRUE(picture->decode() && !picture->isOpaque()) << seeThrough;
+    }
     std::string spoilt = folder.read("png");
     spoilt[spoilt.find("IDAT") + 6] ^= 0x55;
     EXPECT_FALSE(Picture::open(spoilt)->decode());
