@@ -16,8 +16,9 @@ using namespace engine;
 constexpr float SMALLEST_SCALE = 0.25f;
 
 /// Reaches every font that text is set in. Layouts carry Japanese in every language until the game puts its own text
-/// in.
-constexpr auto EVERY_FONT = "aあ가";
+/// in. The fonts for Chinese characters are chosen by the language, apart from the kana's, and choosing them is the
+/// costliest step of a first text.
+constexpr auto EVERY_FONT = "aあ字가";
 
 /// Without a graphics card OpenGL is emulated, at several times the cost of SDL's own software renderer, which needs
 /// X11. SDL_RENDER_DRIVER overrides the choice.
