@@ -20,6 +20,10 @@ constexpr float SMALLEST_SCALE = 0.25f;
 /// costliest step of a first text.
 constexpr auto EVERY_FONT = "aあ字가";
 
+/// Pictures this large unpack on threads of their own while the frame goes on, side by side. For smaller ones, starting
+/// a thread costs about as much as it saves.
+constexpr float LARGE_PICTURE_PIXELS = 256 * 256;
+
 /// Without a graphics card OpenGL is emulated, at several times the cost of SDL's own software renderer, which needs
 /// X11. SDL_RENDER_DRIVER overrides the choice.
 bool drawsFasterInSoftware() {
@@ -127,7 +131,12 @@ Viewport Window::viewport() const {
 
 std::shared_ptr<Image> Window::decode(std::string bytes) const {
     const auto picture = Picture::open(std::move(bytes));
-    return picture && picture->decode() ? picture : nullptr;
+    if (!picture) return nullptr;
+    if (const auto [width, height] = picture->size(); width * height >= LARGE_PICTURE_PIXELS) {
+        picture->decodeInBackground();
+        return picture;
+    }
+    return picture->decode() ? picture : nullptr;
 }
 
 std::shared_ptr<Image> Window::upload(const Bitmap& bitmap) { return Picture::copyOf(bitmap); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <system_error>
 #include <utility>
 
 #include "BigEndian.h"
@@ -112,11 +113,26 @@ std::shared_ptr<Picture> Picture::copyOf(const engine::Bitmap& bitmap) {
     return picture;
 }
 
+Picture::Unpacked Picture::unpack(std::string_view file) {
+    Surface pixels = load(file);
+    const bool opaque = pixels && allOpaque(pixelsOf(*pixels));
+    return {std::move(pixels), opaque};
+}
+
 bool Picture::decode() {
-    pixels = load(std::exchange(file, {}));
-    if (!pixels) return false;
-    opaque = allOpaque(pixelsOf(*pixels));
-    return true;
+    Unpacked unpacked = unpacking.valid() ? unpacking.get() : unpack(file);
+    file = {};
+    pixels = std::move(unpacked.pixels);
+    opaque = unpacked.opaque;
+    return bool(pixels);
+}
+
+void Picture::decodeInBackground() {
+    try {
+        unpacking = std::async(std::launch::async, [this] { return unpack(file); });
+    } catch (const std::system_error&) {
+        // Then it is decoded as it is first drawn.
+    }
 }
 
 SDL_Texture* Picture::textureFor(const Renderer& target) {

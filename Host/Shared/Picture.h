@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <future>
+
 #include "Engine/Platform.h"
 #include "Owned.h"
 
@@ -24,6 +26,8 @@ public:
 
     /// False if the file turns out to be corrupt. Safe on another thread until the picture is first drawn.
     bool decode();
+    /// Decodes on a thread of its own, which the first drawing waits for, so that large pictures unpack side by side.
+    void decodeInBackground();
     /// Null if there is nothing to draw.
     SDL_Texture* textureFor(const Renderer& target);
     /// Known once it is decoded.
@@ -33,9 +37,16 @@ public:
     void update(const engine::Bitmap& bitmap, engine::Rect area) override;
 
 private:
+    struct Unpacked {
+        Surface pixels;
+        bool opaque = false;
+    };
+    static Unpacked unpack(std::string_view file);
+
     engine::Size dimensions;
     bool opaque = false;
     std::string file;
+    std::future<Unpacked> unpacking;  ///< reads the file, so goes first
     Surface pixels;
     Renderer renderer;
     Texture texture;

@@ -199,6 +199,30 @@ TEST_F(Drawing, KnowsTheSizeOfAPictureFileAndNoticesDamage) {
     EXPECT_FALSE(Picture::open(""));
 }
 
+TEST_F(Drawing, APictureDecodedInTheBackgroundIsWaitedForAndDrawnAsAnyOther) {
+    std::vector<uint32_t> pixels(100 * 100, 0xFF0000FF);
+    std::fill_n(pixels.begin(), 100 * 50, 0x80FF0000);
+    const std::string file = pix::pack({100, 100}, pixels);
+    const auto inPlace = Picture::open(file), inBackground = Picture::open(file);
+    ASSERT_TRUE(inPlace->decode());
+    inBackground->decodeInBackground();
+    const auto drawn = [&](std::shared_ptr<Image> image) {
+        return graphics.draw(
+            {fill(SCREEN, {0, 255, 0}), {.image = image, .transform = fill(SCREEN, {}).transform, .clip = SCREEN}});
+    };
+    const Bitmap expected = drawn(inPlace);
+    EXPECT_TRUE(shows(expected, {50, 25}, BLUE));
+    EXPECT_EQ(drawn(inBackground).pixels, expected.pixels);
+    EXPECT_FALSE(inBackground->isOpaque());
+
+    std::string spoilt = file;
+    spoilt.back() ^= 0x55;
+    const auto corrupt = Picture::open(spoilt);
+    corrupt->decodeInBackground();
+    EXPECT_TRUE(shows(drawn(corrupt), {50, 75}, {0, 255, 0}));
+    EXPECT_THAT(log.take(), testing::ElementsAre("corrupt picture of 100 x 100"));
+}
+
 TEST_F(Drawing, TextWrapsInEveryLanguageAndOnlyOurOwnMayNotLackGlyphs) {
     for (const auto& [language, text] : {std::pair(Language::English, "Have a look around the room."),
                                          {Language::Japanese, "部屋の中をよく見てみよう。"},
