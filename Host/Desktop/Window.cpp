@@ -132,10 +132,8 @@ Viewport Window::viewport() const {
 std::shared_ptr<Image> Window::decode(std::string bytes) const {
     const auto picture = Picture::open(std::move(bytes));
     if (!picture) return nullptr;
-    if (const auto [width, height] = picture->size(); width * height >= LARGE_PICTURE_PIXELS) {
-        picture->decodeInBackground();
-        return picture;
-    }
+    const auto [width, height] = picture->size();
+    if (width * height >= LARGE_PICTURE_PIXELS && picture->decodeInBackground()) return picture;
     return picture->decode() ? picture : nullptr;
 }
 

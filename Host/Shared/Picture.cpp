@@ -127,11 +127,21 @@ bool Picture::decode() {
     return bool(pixels);
 }
 
-void Picture::decodeInBackground() {
+// Only the unpacking is left to the thread. Its pixels come from this thread's memory, as those of other pictures do,
+// which the threads' own would leave scattered.
+bool Picture::decodeInBackground() {
+    const auto [width, height] = pix::dimensionsOf(file);
+    Surface surface = width > 0 ? unfilled(int(width), int(height)) : nullptr;
+    if (!surface) return false;
     try {
-        unpacking = std::async(std::launch::async, [this] { return unpack(file); });
+        unpacking = std::async(std::launch::async, [this, surface = std::move(surface)]() mutable -> Unpacked {
+            if (!pix::unpack(file, pixelsOf(*surface))) return {};
+            const bool opaque = allOpaque(pixelsOf(*surface));
+            return {std::move(surface), opaque};
+        });
+        return true;
     } catch (const std::system_error&) {
-        // Then it is decoded as it is first drawn.
+        return false;
     }
 }
 

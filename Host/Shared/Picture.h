@@ -26,8 +26,9 @@ public:
 
     /// False if the file turns out to be corrupt. Safe on another thread until the picture is first drawn.
     bool decode();
-    /// Decodes on a thread of its own, which the first drawing waits for, so that large pictures unpack side by side.
-    void decodeInBackground();
+    /// Decodes a .pix on a thread of its own, which the first drawing waits for, so that large pictures unpack side by
+    /// side. False, with nothing done, for another kind of file or when no thread can be had.
+    bool decodeInBackground();
     /// Null if there is nothing to draw.
     SDL_Texture* textureFor(const Renderer& target);
     /// Known once it is decoded.

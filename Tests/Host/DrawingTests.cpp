@@ -205,7 +205,7 @@ TEST_F(Drawing, APictureDecodedInTheBackgroundIsWaitedForAndDrawnAsAnyOther) {
     const std::string file = pix::pack({100, 100}, pixels);
     const auto inPlace = Picture::open(file), inBackground = Picture::open(file);
     ASSERT_TRUE(inPlace->decode());
-    inBackground->decodeInBackground();
+    ASSERT_TRUE(inBackground->decodeInBackground());
     const auto drawn = [&](std::shared_ptr<Image> image) {
         return graphics.draw(
             {fill(SCREEN, {0, 255, 0}), {.image = image, .transform = fill(SCREEN, {}).transform, .clip = SCREEN}});
@@ -218,9 +218,16 @@ TEST_F(Drawing, APictureDecodedInTheBackgroundIsWaitedForAndDrawnAsAnyOther) {
     std::string spoilt = file;
     spoilt.back() ^= 0x55;
     const auto corrupt = Picture::open(spoilt);
-    corrupt->decodeInBackground();
+    ASSERT_TRUE(corrupt->decodeInBackground());
     EXPECT_TRUE(shows(drawn(corrupt), {50, 75}, {0, 255, 0}));
     EXPECT_THAT(log.take(), testing::ElementsAre("corrupt picture of 100 x 100"));
+
+    // A file of another kind is left to be decoded as usual.
+    const TempFolder folder;
+    ASSERT_TRUE(savePng(flag(), folder / "png"));
+    const auto png = Picture::open(folder.read("png"));
+    EXPECT_FALSE(png->decodeInBackground());
+    EXPECT_TRUE(png->decode() && png->isOpaque());
 }
 
 TEST_F(Drawing, TextWrapsInEveryLanguageAndOnlyOurOwnMayNotLackGlyphs) {
