@@ -47,7 +47,7 @@ private:
     engine::Size dimensions;
     bool opaque = false;
     std::string file;
-    std::future<Unpacked> unpacking;  ///< reads the file, so goes first
+    std::future<Unpacked> unpacking;  ///< reads the file, so is declared after it and waited for before it goes
     Surface pixels;
     Renderer renderer;
     Texture texture;
