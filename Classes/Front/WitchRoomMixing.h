@@ -1,5 +1,5 @@
-// The witch at her pot, who trades the broom, or cotton candy, for a cane. Four charms hop in the order of the
-// exit door's keys.
+// The witch at her pot, who trades the broom, or cotton candy, for a cane. Four charms sit before her pot in the
+// order of the exit door's keys, and hop in that order.
 #pragma once
 
 #include "Room/ObjectLayer.h"

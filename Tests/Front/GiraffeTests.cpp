@@ -84,6 +84,16 @@ TEST_F(Witch, CharmsHopOneAtATimeInTheOrderOfTheirNumbers) {
     EXPECT_EQ(order, "1 2 3 4   1 2 3 4 ");
 }
 
+// The row is the exit door's code as much as the hop is, so it must not tell another order.
+TEST_F(Witch, CharmsSitLeftToRightInTheOrderOfTheirNumbersWithRoomBetween) {
+    player.start(home);
+    visit();
+    for (const auto& [left, right] : {std::pair{"1", "2"}, {"2", "3"}, {"3", "4"}}) {
+        EXPECT_LT(player.node(left).getScreenBox().right(), player.node(right).getScreenBox().x)
+            << "charm " << left << " should stand clear to the left of charm " << right;
+    }
+}
+
 TEST_F(Witch, InTheHuntSheWaitsForTheSecondUmbrellaAndHasAVisitor) {
     player.start(Save().inBearHunt());
     EXPECT_EQ(visit().topView(), "WitchRoomPot");
