@@ -12,6 +12,7 @@
 #include "NativeLauncher.h"
 #include "Room/Story.h"
 #include "Scene/GameScene.h"
+#include "Scene/SaveNotice.h"
 
 namespace {
 
@@ -29,21 +30,13 @@ void prepareTextSizes() {
     director().graphics().prepareText(sizes);
 }
 
-/// Once for each time that saving stops working. The host's box cannot be trusted to draw Japanese or Korean, so it
-/// speaks English, as the system's reason does.
-void tellThatSavingFails(const std::string& reason) {
-    director().device().showMessageBox("Your progress is not being saved",
-                                       "The game could not save your progress:\n" + reason +
-                                           "\n\nYou can play on. The game keeps trying, and what was saved before is "
-                                           "kept.");
-}
-
 }  // namespace
 
 GameApplication::GameApplication() { Log::debug("main: starting %s", WINDOW_TITLE); }
 
 bool GameApplication::didLaunch() {
-    director().files().onSaveFailure(tellThatSavingFails);
+    // Once for each time that saving stops working. The log has the system's own words.
+    director().files().onSaveFailure([](const engine::StorageFailure& failure) { SaveNotice::show(failure.kind); });
     if (!director().graphics().hasWindow()) director().graphics().openWindow(WINDOW_TITLE, DESIGN_SIZE, surfaceBits());
     director().setScreenSize(DESIGN_SIZE);
     SoundManager::getInstance();

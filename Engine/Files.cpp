@@ -82,28 +82,28 @@ bool Files::saveNow(const Contents& contents) {
         return true;
     }
 
-    const std::string reason = storage.lastFailure();
+    const StorageFailure failure = storage.lastFailure();
     for (const auto& file : contents) {
         if (failing) {
             log::debug("could not save %s either", file.first.c_str());
         } else {
             log::warning("could not save %s: %s; play goes on, and later saves try again", file.first.c_str(),
-                         reason.c_str());
+                         failure.reason.c_str());
         }
         if (journal.empty()) storage.remove(draftOf(file.first));
     }
     if (!std::exchange(failing, true)) {
         const std::lock_guard lock(mutex);
-        untold = reason;
+        untold = failure;
     }
     return false;
 }
 
 void Files::tellFailure() {
     std::unique_lock lock(mutex);
-    const auto reason = std::exchange(untold, std::nullopt);
+    const auto failure = std::exchange(untold, std::nullopt);
     lock.unlock();
-    if (reason && tell) tell(*reason);
+    if (failure && tell) tell(*failure);
 }
 
 bool Files::renameSaved(const std::string& from, const std::string& to) {

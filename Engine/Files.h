@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-namespace engine {
+#include "Platform.h"
 
-class Storage;
+namespace engine {
 
 class Files {
 public:
@@ -44,7 +44,7 @@ public:
     bool save(const Contents& contents);
     /// Is handed the reason when saving begins to fail, and again only after a save has worked since. It is called on
     /// the game's thread: by `save`, or for a writer by `tellFailure`.
-    void onSaveFailure(std::function<void(const std::string& reason)> listener) { tell = std::move(listener); }
+    void onSaveFailure(std::function<void(const StorageFailure& failure)> listener) { tell = std::move(listener); }
     /// Hands the listener a failure that the writer has met since, if any. The director calls it after every frame.
     void tellFailure();
     bool renameSaved(const std::string& from, const std::string& to);
@@ -70,15 +70,15 @@ private:
     std::vector<std::string> searchPaths;
     std::map<std::string, std::string> paths;
     std::vector<std::string> journal;  ///< files whose drafts are committed but not yet renamed
-    std::function<void(const std::string&)> tell;
+    std::function<void(const StorageFailure&)> tell;
     bool failing = false;  ///< since the last save that worked
 
     mutable std::mutex mutex;
     mutable std::condition_variable_any idle;
     std::condition_variable_any wake;
     std::deque<Contents> handedOver;
-    Contents failed;                    ///< to go with the next save
-    std::optional<std::string> untold;  ///< the reason of a failure that the listener has yet to hear
+    Contents failed;                       ///< to go with the next save
+    std::optional<StorageFailure> untold;  ///< a failure that the listener has yet to hear of
     bool writing = false;
     std::jthread writer;  ///< last, so that it ends before what it uses
 };

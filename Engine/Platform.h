@@ -94,6 +94,20 @@ struct UnreadableFile : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// Why a saved file could not be written, flushed, renamed or removed.
+struct StorageFailure {
+    /// What the player is told, in a few words of their own language.
+    enum class Kind {
+        Other,       ///< the disk or the system reported some other error
+        Full,        ///< no room is left, or the user's share of it is used up
+        NotAllowed,  ///< the folder may not be written in, or lies on a disk that is read-only
+        Missing,     ///< the folder has gone since the game opened it
+    };
+    Kind kind = Kind::Other;
+    /// For the log, in the system's words: the file and the reason, such as "...: No space left on device".
+    std::string reason = "the save folder failed";
+};
+
 /// The packaged assets, by relative path, and the writable folder, by file name.
 class Storage {
 public:
@@ -112,8 +126,8 @@ public:
     /// All or nothing, replacing `to`.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     virtual bool remove(const std::string& name) = 0;
-    /// Why the last write, flush, rename or removal that failed did so, such as "No space left on device".
-    virtual std::string lastFailure() const { return "the save folder failed"; }
+    /// Why the last write, flush, rename or removal that failed did so.
+    virtual StorageFailure lastFailure() const { return {}; }
 };
 
 /// Every language but Japanese and Korean counts as English.

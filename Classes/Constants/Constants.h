@@ -88,6 +88,12 @@ inline constexpr auto TEXTURE = "hintTexture";
 inline constexpr auto CLOSE = "close";
 }  // namespace HintViewLayer
 
+namespace SaveNotice {
+inline constexpr auto NAME = "SaveNotice.csb";
+inline constexpr auto CARD = "card";
+inline constexpr auto REASON = "reason";
+}  // namespace SaveNotice
+
 namespace ItemViewLayer {
 inline constexpr auto NAME = "ItemViewLayer.csb";
 inline constexpr auto LAYER = "itemViewLayer";

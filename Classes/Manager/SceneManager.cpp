@@ -5,6 +5,7 @@
 #include "Scene/ClearScene.h"
 #include "Scene/CreditScene.h"
 #include "Scene/GameScene.h"
+#include "Scene/SaveNotice.h"
 #include "Scene/SplashScene.h"
 #include "Scene/TitleScene.h"
 
@@ -34,6 +35,7 @@ engine::Scene* SceneManager::scene(SceneType type) {
     if (Log::check(content, "error::未定義のシーンです。")) physicsScene->addChild(content);
     sceneType = type;
     currentScene = content;
+    if (content) SaveNotice::follow(content);
 
     physicsScene->physics().onContactBegin = [this](auto& contact) { return onContactBegin(contact); };
     physicsScene->physics().onContactPostSolve = [this](auto& contact) { onContactPostSolve(contact); };

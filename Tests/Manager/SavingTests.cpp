@@ -1,6 +1,7 @@
 #include "Engine/KeyValueStore.h"
 #include "Manager/Launched.h"
 #include "Quorin/Common.h"
+#include "Scene/SaveNotice.h"
 
 using Quorin::Common::replaceString;
 using testing::Contains, testing::HasSubstr, testing::IsEmpty;
@@ -150,27 +151,42 @@ TEST_F(Saving, AFileThatCannotBeReadEndsTheLaunchAndChangesNothing) {
 }
 
 TEST_F(Saving, AFailingDiskIsToldOnceUntilASaveHasWorkedAgain) {
-    const auto boxes = [&] { return host->messageBoxes().size(); };
+    // A notice that has gone by itself comes back only if it is told again.
+    const auto reasonShown = [&]() -> std::string {
+        for (const Ref<Node>& child : scenes()->currentScene->getChildren()) {
+            if (!dynamic_cast<SaveNotice*>(child.get())) continue;
+            return dynamic_cast<Label*>(child->getChildren().at(0)->findChild("card")->findChild("reason"))
+                ->getString();
+        }
+        return "";
+    };
+    const auto letItGo = [&] {
+        host->wait(SaveNotice::FADE_IN_SECONDS + SaveNotice::SHOWN_SECONDS + SaveNotice::FADE_OUT_SECONDS + 0.1f);
+    };
     storage.strikeAfter(0, Fault::Kill);
     progress()->complateCondition(ConditionType::OvenSolved);
-    ASSERT_EQ(boxes(), 1);
-    EXPECT_THAT(host->messageBoxes()[0].message, HasSubstr(storage.lastFailure()));
+    host->frame();
+    EXPECT_EQ(reasonShown(), "The disk reports an error.\nPlay on: the game keeps trying.");
     EXPECT_THAT(warnings(), Contains(HasSubstr(CONDITIONS)));
+    letItGo();
+    ASSERT_EQ(reasonShown(), "");
 
     progress()->complateCondition(ConditionType::PostBoxSolved);
     director().settings().set("sound", 1);
     host->frame();
-    EXPECT_EQ(boxes(), 1);
+    EXPECT_EQ(reasonShown(), "");
     EXPECT_THAT(warnings(), IsEmpty());
 
     storage.mend();
     item(ItemType::Honey)->obtainItem();
     tables()->saveAll();
-    EXPECT_EQ(boxes(), 1);
+    host->frame();
+    EXPECT_EQ(reasonShown(), "");
     storage.strikeAfter(0, Fault::Fail);
     item(ItemType::Dough)->obtainItem();
     tables()->saveAll();
-    EXPECT_EQ(boxes(), 2);
+    host->frame();
+    EXPECT_NE(reasonShown(), "");
     EXPECT_THAT(warnings(), Contains(HasSubstr(ITEMS)));
 
     restart();
