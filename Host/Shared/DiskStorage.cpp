@@ -1,9 +1,13 @@
 #include "DiskStorage.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 
@@ -40,6 +44,58 @@ bool writeAll(int file, const std::string& bytes) {
     return true;
 }
 
+using Kind = engine::StorageFailure::Kind;
+
+Kind kindOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return Kind::Full;
+        case EACCES:
+        case EPERM:
+        case EROFS: return Kind::NotAllowed;
+        case ENOENT:
+        case ESTALE: return Kind::Missing;
+        default: return Kind::Other;
+    }
+}
+
+/// A lock on a folder belongs to the open folder, which a forked process shares. Such a process may be a library's,
+/// and may outlive the game: it would keep every later start out. So each fork closes the claimed folders in the child
+/// at once, before the child can do anything else, which leaves the lock with the game alone.
+class Claims {
+public:
+    static Claims& instance() {
+        static Claims claims;
+        return claims;
+    }
+    /// False if too many are claimed at once.
+    bool add(int folder) {
+        if (std::ranges::any_of(folders, [folder](const auto& slot) { return slot == folder; })) return true;
+        for (auto& slot : folders) {
+            if (int empty = -1; slot.compare_exchange_strong(empty, folder)) return true;
+        }
+        return false;
+    }
+    void remove(int folder) {
+        for (auto& slot : folders) {
+            if (int held = folder; slot.compare_exchange_strong(held, -1)) return;
+        }
+    }
+
+private:
+    Claims() {
+        for (auto& slot : folders) slot = -1;
+        pthread_atfork(nullptr, nullptr, [] {
+            for (auto& slot : instance().folders) {
+                if (const int folder = slot.exchange(-1); folder >= 0) close(folder);
+            }
+        });
+    }
+
+    // Plain atomics, as the child may run only what is safe between a fork and an exec.
+    std::array<std::atomic<int>, 8> folders;
+};
+
 }  // namespace
 
 fs::path programFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
@@ -71,11 +127,13 @@ DiskStorage::DiskStorage(fs::path assets, fs::path saves) : AssetStorage(std::mo
 }
 
 DiskStorage::~DiskStorage() {
+    Claims::instance().remove(folder);
     if (folder >= 0) close(folder);
 }
 
 // A lock on the folder itself needs no right to write, and ends with the process however that ends.
 void DiskStorage::claim() {
+    if (!Claims::instance().add(folder)) throw std::logic_error("too many save folders claimed at once");
     if (flock(folder, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     throw std::runtime_error("another copy of the game is already running on " + saveDir.string());
 }
@@ -117,7 +175,7 @@ bool DiskStorage::remove(const std::string& name) {
 }
 
 bool DiskStorage::failed(const std::string& name) {
-    failure = (saveDir / name).string() + ": " + std::strerror(errno);
+    failure = {kindOf(errno), (saveDir / name).string() + ": " + std::strerror(errno)};
     return false;
 }
 

@@ -34,7 +34,8 @@ public:
     DiskStorage(const DiskStorage&) = delete;
     ~DiskStorage() override;
 
-    /// Keeps other copies of the game out of the save folder. Throws one line if one of them has it already.
+    /// Keeps other copies of the game out of the save folder, until this is destroyed or the process ends. A process
+    /// forked from this one does not keep it. Throws one line if another copy has it already.
     void claim();
 
     std::optional<std::string> read(const std::string& name) const override;
@@ -42,7 +43,7 @@ public:
     bool flush(const std::string& name) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& name) override;
-    std::string lastFailure() const override { return failure; }
+    engine::StorageFailure lastFailure() const override { return failure; }
 
 private:
     /// Takes the reason from errno, so it must come straight after the call that failed.
@@ -50,7 +51,7 @@ private:
 
     std::filesystem::path saveDir;
     int folder;  ///< the open save folder
-    std::string failure;
+    engine::StorageFailure failure;
 };
 
 }  // namespace host

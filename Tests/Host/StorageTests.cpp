@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,15 +62,60 @@ TEST(Storage, DiskAndMemoryBehaveAlike) {
 }
 
 TEST(Storage, ReportsADiskThatLetsItDown) {
+    using Kind = engine::StorageFailure::Kind;
     const TempFolder folder;
     std::filesystem::create_symlink("/dev/full", folder / "full");
     folder.write("unreadable/file", "");
     DiskStorage storage({}, folder.path());
     EXPECT_FALSE(storage.write("full", "no room"));
-    EXPECT_EQ(storage.lastFailure(), (folder / "full").string() + ": No space left on device");
+    EXPECT_EQ(storage.lastFailure().reason, (folder / "full").string() + ": No space left on device");
+    EXPECT_EQ(storage.lastFailure().kind, Kind::Full);
     EXPECT_EQ(thrownBy<engine::UnreadableFile>([&] { storage.read("unreadable"); }),
               "cannot read " + (folder / "unreadable").string() + ": Is a directory")
         << "it must pass neither for a new game nor for a damaged one";
+    EXPECT_FALSE(storage.write("unreadable", ""));
+    EXPECT_EQ(storage.lastFailure().kind, Kind::Other);
+
+    DiskStorage gone({}, folder / "gone");
+    std::filesystem::remove(folder / "gone");
+    EXPECT_FALSE(gone.write("Item.csv.new", ""));
+    EXPECT_EQ(gone.lastFailure().reason, (folder / "gone/Item.csv.new").string() + ": No such file or directory");
+    EXPECT_EQ(gone.lastFailure().kind, Kind::Missing);
+
+    folder.write("shared/Item.csv.new", "");
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(folder / "shared", std::filesystem::perms(0777));
+    std::filesystem::permissions(folder / "shared/Item.csv.new", std::filesystem::perms(0444));
+    EXPECT_TRUE(asPlainUser([&] {
+        DiskStorage shared({}, folder / "shared");
+        EXPECT_FALSE(shared.write("Item.csv.new", ""));
+        EXPECT_EQ(shared.lastFailure().kind, Kind::NotAllowed) << shared.lastFailure().reason;
+    }));
+}
+
+// A library may fork a process that lives on after the game, as a message box used to. It must not keep the folder.
+TEST(Storage, AClaimStaysWithTheGameAndNotWithWhatItForks) {
+    const TempFolder folder;
+    std::optional<DiskStorage> game(std::in_place, std::filesystem::path(), folder / "saves");
+    game->claim();
+    int running[2];
+    ASSERT_EQ(pipe(running), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(running[1]);  // tells the game that the child runs
+        pause();
+        _exit(0);
+    }
+    close(running[1]);
+    char end;
+    ASSERT_EQ(read(running[0], &end, 1), 0);
+    close(running[0]);
+    const auto claimAgain = [&] { return thrownBy([&] { DiskStorage({}, folder / "saves").claim(); }); };
+    EXPECT_THAT(claimAgain(), HasSubstr("already running")) << "the game keeps it";
+    game.reset();
+    EXPECT_EQ(claimAgain(), "") << "the forked process has it";
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
 }
 
 TEST(Storage, RefusesAFolderThatItCannotMakeOrWriteIn) {
