@@ -6,6 +6,7 @@
 #include "Engine/Log.h"
 #include "Host/Shared/HostMethods.h"
 #include "Input.h"
+#include "MessageBox.h"
 
 namespace host {
 namespace {
@@ -112,8 +113,10 @@ void Desktop::keepScreenOn(bool on) {
     on && !minimised ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+// Play waits for it, as for any box, but a request to quit does not.
 void Desktop::showMessageBox(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), window.handle());
+    if (host::showMessageBox(title, message, chosenLanguage) == BoxEnd::Quit) closed = true;
+    window.forget();
 }
 
 void Desktop::startTextInput(Rect area) {

@@ -1,11 +1,11 @@
 #include "Environment.h"
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include <algorithm>
 
 #include "Host/Shared/CommandLine.h"
+#include "MessageBox.h"
 
 namespace host {
 namespace {
@@ -40,8 +40,7 @@ bool isWebLink(std::string_view url) {
 }
 
 void showWhyItCannotStart(const std::string& reason) {
-    if (isatty(STDERR_FILENO)) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "The Marzipan Room cannot start", reason.c_str(), nullptr);
+    if (!isatty(STDERR_FILENO)) showMessageBox("The Marzipan Room cannot start", reason, engine::Language::English);
 }
 
 }  // namespace host

@@ -13,7 +13,8 @@ std::filesystem::path defaultSaveDir();
 /// The desktop would open a file or start a program just as readily, so only these are passed on.
 bool isWebLink(std::string_view url);
 /// Started from a launcher, the game has no terminal to show standard error, so the reason is also shown in a box
-/// if standard error is not a terminal. Returns once the box is closed, or at once if none can be shown.
+/// if standard error is not a terminal. Returns once the box is closed or the process is asked to end, or at once if
+/// none can be shown.
 void showWhyItCannotStart(const std::string& reason);
 
 }  // namespace host

@@ -36,7 +36,7 @@ bool drawsFasterInSoftware() {
 
 }  // namespace
 
-Window::Display::Display() {
+Display::Display() {
     // Left to choose, SDL would settle for a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -11,6 +11,13 @@
 
 namespace host {
 
+/// SDL's video, from the first window to the last. Throws one line if there is no display.
+struct Display {
+    Display();
+    Display(const Display&) = delete;
+    ~Display() { SDL_Quit(); }
+};
+
 class Window : public engine::Graphics {
 public:
     /// Connects to the display, or throws one line.
@@ -38,12 +45,6 @@ public:
     void prepareText(const std::vector<float>& fontSizes) override;
 
 private:
-    struct Display {
-        Display();
-        Display(const Display&) = delete;
-        ~Display() { SDL_Quit(); }
-    };
-
     void present();
     template <class Setting>
     auto withTypesetter(const Setting& setting) {

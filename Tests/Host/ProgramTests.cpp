@@ -6,11 +6,16 @@
 
 #include <cmath>
 #include <csignal>
+#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "Host/Desktop/Sound/SoundModule.h"
 #include "Host/Desktop/Viewport.h"
+#include "Manager/SceneManager.h"
+#include "Scene/SaveNotice.h"
+#include "Support/FaultyStorage.h"
 #include "Support/Player.h"
 #include "Support/VirtualDisplay.h"
 
@@ -30,11 +35,47 @@ void expectRefusal(Process& program, const std::string& reason) {
     EXPECT_THAT(program.errors(), testing::MatchesRegex("marzipan-room: [^\n]*" + reason + "[^\n]*\n"));
 }
 
+// Each save fails on its first file from now on, as on a full disk.
+void fillTheDisk(const TempFolder& folder) {
+    for (const char* file :
+         {"Condition.csv", "Item.csv", "Hint_English.csv", "Hint_Japanese.csv", "Hint_Korean.csv", "settings.json"}) {
+        std::filesystem::create_symlink("/dev/full", folder / "saves" / (file + std::string(".new")));
+    }
+}
+
+/// Processes that have not ended whose command line holds the text, as the save folder's path.
+std::vector<pid_t> processesNaming(const std::string& text) {
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat"), line(entry.path() / "cmdline");
+        std::string words((std::istreambuf_iterator<char>(line)), {}), status;
+        stat.ignore(std::numeric_limits<std::streamsize>::max(), ')') >> status;
+        if (status != "Z" && words.find(text) != std::string::npos) found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
+/// As at a start: no process of the game is left on it, and it can be claimed.
+bool isFree(const std::filesystem::path& saves) {
+    if (!processesNaming(saves).empty()) return false;
+    try {
+        host::DiskStorage({}, saves).claim();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    return true;
+}
+
+/// As for a player who has seen the pop-up on the title, and has set the two switches so.
+std::string settingsWith(int music = 100, int effects = 100) {
+    return Json{{"initialSetting", true}, {"line", true}, {"bgm", music}, {"se", effects}}.dump();
+}
+
 struct Program : testing::Test {
-    /// As for a player who has seen the pop-up on the title, and has set the two switches so.
     void start(int music = 100, int effects = 100) {
-        const Json settings{{"initialSetting", true}, {"line", true}, {"bgm", music}, {"se", effects}};
-        folder.write("saves/settings.json", settings.dump());
+        folder.write("saves/settings.json", settingsWith(music, effects));
         // The graphics driver and the sound libraries keep memory to the end, which is not ours to free.
         game.emplace(command, Process::Words{"DISPLAY=" + display.name(), searchPath, "SDL_VIDEODRIVER", renderDriver,
                                              "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + (folder / "heard").string(),
@@ -83,11 +124,10 @@ struct Program : testing::Test {
         }
         return false;
     }
-    /// Closes the program's message box of that title by its button. False if none comes.
-    bool closeMessageBox(const std::string& title) {
-        // xdotool cannot search for the names that such a box is given, but it can read them.
+    /// The window of the program's message box of that title, once it shows. Empty if none comes.
+    std::string messageBox(const std::string& title) const {
         std::string box;
-        const bool shown = eventually([&] {
+        eventually([&] {
             std::istringstream ids(display.xdotool("search --maxdepth 1 --onlyvisible --class ^"));
             for (std::string id; ids >> id;) {
                 try {
@@ -97,8 +137,21 @@ struct Program : testing::Test {
             }
             return !box.empty();
         });
-        if (shown) display.xdotool("key --window " + box + " Return");
-        return shown;
+        return box;
+    }
+    /// Closes the program's message box of that title by its keyboard. False if none comes.
+    bool closeMessageBox(const std::string& title) {
+        const std::string box = messageBox(title);
+        if (!box.empty()) display.xdotool("key --window " + box + " Return");
+        return !box.empty();
+    }
+    /// Whether any window with a name, as the game's and its box have, shows on the display.
+    bool showsAWindow() const {
+        try {
+            return !display.xdotool("search --maxdepth 1 --onlyvisible --name .").empty();
+        } catch (const std::runtime_error&) {  // xdotool fails when it finds none
+            return false;
+        }
     }
     void quit() {
         EXPECT_EQ(game->end(SIGTERM), 0);
@@ -229,6 +282,20 @@ TEST_F(Program, ShowsInABoxWhyItCannotStartAndLeavesTheSavesAsTheyWere) {
     EXPECT_EQ(folder.snapshot("saves"), before);
 }
 
+// The box is drawn by the game itself, so whatever ends the game ends the box, and leaves the folder free.
+TEST_F(Program, EndsWithItsBoxOnASignalOrAKill) {
+    folder.write("saves/Item.csv/in the way", "");
+    for (const auto& [signal, status] : {std::pair{SIGTERM, 1}, {SIGINT, 1}, {SIGKILL, -1}}) {
+        SCOPED_TRACE(signal);
+        Process game({PROGRAM, "--save-dir", folder / "saves"},
+                     {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"});
+        ASSERT_FALSE(messageBox(CANNOT_START).empty());
+        EXPECT_EQ(game.end(signal), status);
+        EXPECT_TRUE(eventually([&] { return !showsAWindow(); }));
+        EXPECT_TRUE(isFree(folder / "saves"));
+    }
+}
+
 TEST_F(Program, ShowsNoBoxWhenStartedFromATerminal) {
     folder.write("file", "");
     const std::string start = std::string(PROGRAM) + " --save-dir " + (folder / "file/saves").string();
@@ -238,17 +305,78 @@ TEST_F(Program, ShowsNoBoxWhenStartedFromATerminal) {
     EXPECT_THAT(terminal.output(), HasSubstr("file/saves: Not a directory"));
 }
 
-TEST_F(Program, SaysInABoxWhenSavingFailsAndPlaysOn) {
-    std::filesystem::create_directories(folder / "saves");
-    for (const char* table : {"Condition.csv", "Item.csv", "Hint_English.csv"}) {
-        std::filesystem::create_symlink("/dev/full", folder / "saves" / (table + std::string(".new")));
+/// What the window must show when the disk fills up under a player who has opened a close-up: the notice over the
+/// room as the player steps back, which saves; then the room alone, and a close-up that opens all the same.
+struct Telling {
+    Bitmap title, room, closeUp, told;
+    Vec2 table, back;
+};
+
+Telling tellingThatTheDiskIsFull(Language language) {
+    FaultyStorage disk;
+    disk.saves = Save().files();
+    disk.saves["settings.json"] = settingsWith();
+    Player player;
+    player.options.storage = &disk;
+    player.options.language = language;
+    Telling telling;
+    telling.title = player.launch().wait(5).host().screenshot();
+    telling.room = player.tapAt(CONTINUE_BUTTON).wait(5).host().screenshot();
+    telling.table = player.pointOn(&player.node("table")).value();
+    telling.closeUp = player.tapAt(telling.table).wait(1).host().screenshot();
+    telling.back = player.pointOn(&player.node("back")).value();
+    disk.strikeAfter(0, FaultyStorage::Fault::Kill);
+    telling.told = player.tapAt(telling.back).wait(1).host().screenshot();
+    EXPECT_TRUE(player.hasOverlay("SaveNotice"));
+    player.kill();  // while its storage is still there
+    return telling;
+}
+
+struct Failing : Program, testing::WithParamInterface<Language> {
+    /// Until the notice shows, in the language of the test.
+    void continueUntilTold() {
+        command.insert(command.end(), {"--lang", codeOf(GetParam())});
+        telling = tellingThatTheDiskIsFull(GetParam());
+        for (const auto& [name, bytes] : Save().files()) folder.write("saves/" + name, bytes);
+        start();
+        ASSERT_TRUE(eventually([&] { return shows(telling.title); }));
+        ASSERT_TRUE(clickLeadsTo(CONTINUE_BUTTON, telling.title, telling.room));
+        ASSERT_TRUE(clickLeadsTo(telling.table, telling.room, telling.closeUp));
+        fillTheDisk(folder);
+        ASSERT_TRUE(clickLeadsTo(telling.back, telling.closeUp, telling.told));
+        ASSERT_TRUE(game->says("No space left on device; play goes on"));
     }
-    start();
-    click(CONTINUE_BUTTON);
-    EXPECT_TRUE(closeMessageBox("Your progress is not being saved"));
-    EXPECT_TRUE(game->says("No space left on device; play goes on"));
+    Telling telling;
+};
+
+// Every save fails from the step back on: the notice comes once, and play goes on.
+TEST_P(Failing, TellsInItsOwnWindowOnceAndPlaysOn) {
+    continueUntilTold();
+    ASSERT_TRUE(eventually([&] { return shows(telling.room); })) << "it goes by itself";
+    ASSERT_TRUE(clickLeadsTo(telling.table, telling.room, telling.closeUp));
+    EXPECT_TRUE(listen(1)) << "the music plays on";
+    EXPECT_FALSE(eventually([&] { return !shows(telling.closeUp); }, 2)) << "only once";
     quit();
 }
+
+TEST_P(Failing, StartsAgainAfterAKillWhileItTells) {
+    continueUntilTold();
+    EXPECT_EQ(game->end(SIGKILL), -1);
+    EXPECT_TRUE(isFree(folder / "saves"));
+    EXPECT_TRUE(eventually([&] { return !showsAWindow(); }));
+    start();
+    quit();
+}
+
+TEST_P(Failing, EndsOnSigtermWhileItTells) {
+    continueUntilTold();
+    EXPECT_EQ(game->end(SIGTERM), 0);
+    EXPECT_TRUE(isFree(folder / "saves"));
+    EXPECT_TRUE(eventually([&] { return !showsAWindow(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Failing, testing::Values(Language::English, Language::Japanese, Language::Korean),
+                         [](const auto& test) { return codeOf(test.param); });
 
 TEST_F(Program, PlaysAnEffectOnATap) {
     start(0, 100);
