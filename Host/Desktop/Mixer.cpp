@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <cstdarg>
+
 #include "Engine/Log.h"
 #include "Host/Shared/DiskStorage.h"
 
@@ -16,6 +18,32 @@ const SoundModule* loadSoundModule() {
     if (!module) log::error("no sound: %s", dlerror());
     return static_cast<const SoundModule*>(module);
 }
+
+namespace {
+
+/// As the sound library declares it.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+[[gnu::format(printf, 5, 6)]] void logAlsa(const char* file, int line, const char* function, int, const char* format,
+                                           ...) {
+    char message[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message, sizeof message, format, arguments);
+    va_end(arguments);
+    log::debug("sound library: %s:%d (%s) %s", file, line, function, message);
+}
+
+/// Without a sound card, the sound library writes a screenful to standard error before the game can say in one line
+/// that it is silent. Its messages go to the debug log instead. SDL loads the same library later and finds it set up.
+void quietenAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+    const auto setHandler =
+        alsa ? reinterpret_cast<int (*)(AlsaErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+    if (setHandler) setHandler(logAlsa);
+}
+
+}  // namespace
 
 void Mixer::start() {
     thread = std::jthread([this](std::stop_token stop) { run(stop); });
@@ -77,6 +105,7 @@ void Mixer::applyPauses() {
 
 void Mixer::run(std::stop_token stop) {
     module = loadSoundModule();
+    quietenAlsa();
     auto opened = module ? module->openChannels() : nullptr;
     if (module && !opened) log::warning("no audio device, so the game is silent: %s", SDL_GetError());
 

@@ -42,10 +42,10 @@ TEST(Setup, InstallsOneByOneWhatItCanAndFailsOnlyForWhatTheBuildNeeds) {
         std::string lastLine, refusal;
     } cases[] = {
         {{}, 0, "Installing [^\n]*", ""},
-        {{"clang-format"}, 0, "Could not install: clang-format", ""},
-        {{"libbox2d-dev", "clang-format", "xdotool"},
+        {{"clang-format-14"}, 0, "Could not install: clang-format-14", ""},
+        {{"libbox2d-dev", "clang-format-14", "xdotool"},
          1,
-         "Could not install: libbox2d-dev xdotool clang-format",
+         "Could not install: libbox2d-dev xdotool clang-format-14",
          "The build cannot do without libbox2d-dev xdotool.\n"},
     };
     for (const auto& [unknown, status, lastLine, refusal] : cases) {
