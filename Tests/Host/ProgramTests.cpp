@@ -283,17 +283,48 @@ TEST_F(Program, ShowsInABoxWhyItCannotStartAndLeavesTheSavesAsTheyWere) {
 }
 
 // The box is drawn by the game itself, so whatever ends the game ends the box, and leaves the folder free.
-TEST_F(Program, EndsWithItsBoxOnASignalOrAKill) {
+TEST_F(Program, EndsWithItsBoxHoweverItIsAskedToOrKilled) {
     folder.write("saves/Item.csv/in the way", "");
-    for (const auto& [signal, status] : {std::pair{SIGTERM, 1}, {SIGINT, 1}, {SIGKILL, -1}}) {
-        SCOPED_TRACE(signal);
+    const auto signalling = [](int signal) {
+        return [signal](Process& game, const std::string&) { kill(game.id(), signal); };
+    };
+    const struct {
+        const char* way;
+        std::function<void(Process&, const std::string&)> end;
+        int status;
+    } cases[] = {
+        {"SIGTERM", signalling(SIGTERM), 1},
+        {"SIGINT", signalling(SIGINT), 1},
+        {"SIGKILL", signalling(SIGKILL), -1},
+        {"its window closed", [&](Process&, const std::string& box) { display.close(box); }, 1},
+    };
+    for (const auto& [way, end, status] : cases) {
+        SCOPED_TRACE(way);
         Process game({PROGRAM, "--save-dir", folder / "saves"},
                      {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"});
-        ASSERT_FALSE(messageBox(CANNOT_START).empty());
-        EXPECT_EQ(game.end(signal), status);
+        const std::string box = messageBox(CANNOT_START);
+        ASSERT_FALSE(box.empty());
+        end(game, box);
+        EXPECT_EQ(game.finish(), status);
         EXPECT_TRUE(eventually([&] { return !showsAWindow(); }));
         EXPECT_TRUE(isFree(folder / "saves"));
     }
+}
+
+// Leaks are checked, where the program is built to check them, and a system library's own are not counted.
+TEST_F(Program, EndsCleanlyWhenItsWindowIsClosed) {
+    Process game({PROGRAM, "--save-dir", folder / "saves"}, {"DISPLAY=" + display.name()});
+    ASSERT_TRUE(eventually([&] {
+        try {
+            window = std::to_string(std::stol(display.xdotool("search --onlyvisible --name Marzipan")));
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+        return true;
+    }));
+    display.close(window);
+    EXPECT_EQ(game.finish(), 0) << game.errors();
+    EXPECT_NE(folder.read("saves/settings.json"), "") << "it saved";
 }
 
 TEST_F(Program, ShowsNoBoxWhenStartedFromATerminal) {
@@ -371,6 +402,14 @@ TEST_P(Failing, StartsAgainAfterAKillWhileItTells) {
 TEST_P(Failing, EndsOnSigtermWhileItTells) {
     continueUntilTold();
     EXPECT_EQ(game->end(SIGTERM), 0);
+    EXPECT_TRUE(isFree(folder / "saves"));
+    EXPECT_TRUE(eventually([&] { return !showsAWindow(); }));
+}
+
+TEST_P(Failing, EndsWhenItsWindowIsClosedWhileItTells) {
+    continueUntilTold();
+    display.close(window);
+    EXPECT_EQ(game->finish(), 0);
     EXPECT_TRUE(isFree(folder / "saves"));
     EXPECT_TRUE(eventually([&] { return !showsAWindow(); }));
 }

@@ -1,5 +1,7 @@
 #include "Support/VirtualDisplay.h"
 
+#include <X11/Xlib.h>
+
 #include "Host/Shared/BigEndian.h"
 
 VirtualDisplay::VirtualDisplay(int width, int height)
@@ -28,4 +30,18 @@ engine::Bitmap VirtualDisplay::screen() const {
         bitmap.pixels.push_back({uint8_t(dump[at + 2]), uint8_t(dump[at + 1]), uint8_t(dump[at])});
     }
     return bitmap;
+}
+
+void VirtualDisplay::close(const std::string& window) const {
+    ::Display* connection = XOpenDisplay(displayName.c_str());
+    if (!connection) throw std::runtime_error("cannot reach " + displayName);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = std::stoul(window);
+    request.xclient.message_type = XInternAtom(connection, "WM_PROTOCOLS", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = long(XInternAtom(connection, "WM_DELETE_WINDOW", False));
+    request.xclient.data.l[1] = CurrentTime;
+    XSendEvent(connection, request.xclient.window, False, NoEventMask, &request);
+    XCloseDisplay(connection);  // which sends it
 }

@@ -13,6 +13,8 @@ public:
     /// Runs xdotool with words that are parted by spaces, and returns what it printed. Throws if it fails.
     std::string xdotool(const std::string& words) const;
     engine::Bitmap screen() const;
+    /// Asks the window to close, as a window manager does when its close button is clicked.
+    void close(const std::string& window) const;
 
 private:
     TempFolder folder;
