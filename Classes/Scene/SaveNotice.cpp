@@ -75,6 +75,7 @@ void SaveNotice::add(Node* scene, Why why, float age) {
 
 bool SaveNotice::init(Why cause, float shownFor) {
     if (!BaseLayer::init()) return false;
+    setSwallowTouches(false);
     why = cause;
     age = shownFor;
     layout = loadLayout(Names::NAME);

@@ -5,8 +5,9 @@
 #include "Common/BaseLayer.h"
 #include "Engine/Platform.h"
 
-/// It takes no touch but one on itself, which puts it away, and it goes by itself after a few seconds. It lies below
-/// the input blocks, so that a block keeps out a tap on it as on anything else.
+/// A tap on it puts it away, and it goes by itself after a few seconds. It keeps no touch from what lies under it, such
+/// as the item bar, so a tap there also does what it would have done without the notice. It lies below the input
+/// blocks, so that a block keeps out a tap on it as on anything else.
 class SaveNotice : public BaseLayer {
 public:
     using Why = engine::StorageFailure::Kind;

@@ -21,6 +21,21 @@ constexpr int WAKE_MS = 200;
 // The game's icing, cocoa and mint.
 constexpr SDL_Color ICING{255, 250, 240, 255}, COCOA{74, 44, 35, 255}, MINT{154, 217, 195, 255};
 
+/// Sets an SDL hint for as long as it lives, and then puts back what was there.
+class HintFor {
+public:
+    HintFor(const char* name, const char* value) : name(name) {
+        if (const char* was = SDL_GetHint(name)) before = was;
+        SDL_SetHint(name, value);
+    }
+    HintFor(const HintFor&) = delete;
+    ~HintFor() { SDL_SetHint(name, before ? before->c_str() : nullptr); }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
 struct Text {
     Texture texture;
     SDL_Rect place{};
@@ -68,6 +83,9 @@ BoxEnd showMessageBox(const std::string& title, const std::string& message, engi
                           BUTTON_HEIGHT};
     const int height = button.y + BUTTON_HEIGHT + MARGIN;
 
+    // A box needs no graphics card. Asked for one, SDL would load the system's emulation of one for the window's
+    // pixels, which keeps memory to the end of the process.
+    const HintFor unaccelerated(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Owned<SDL_Window, SDL_DestroyWindow> window(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, height, 0));
     if (!window) return BoxEnd::NotShown;
@@ -104,7 +122,7 @@ BoxEnd showMessageBox(const std::string& title, const std::string& message, engi
                 }
                 if (event.window.windowID == shown) draw();
                 break;
-            case SDL_KEYDOWN:
+            case SDL_KEYUP:  // as a button acts when it is let go
                 if (event.key.windowID != shown) break;
                 if (std::ranges::count(std::array{SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE, SDLK_SPACE},
                                        event.key.keysym.sym)) {

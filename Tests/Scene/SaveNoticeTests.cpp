@@ -26,7 +26,7 @@ protected:
         player.back().wait(SaveNotice::FADE_IN_SECONDS);
         ASSERT_TRUE(player.hasOverlay("SaveNotice"));
     }
-    Vec2 onTheNotice() const { return player.node("card").getScreenBox().middle(); }
+    Vec2 onTheNotice() { return player.node("card").getScreenBox().middle(); }
 
     FaultyStorage disk;
 };
@@ -45,10 +45,12 @@ TEST_F(ASaveNotice, LetsPlayGoOnUnderIt) {
     EXPECT_TRUE(player.isInputBlocked());
     player.settle();
 
-    player.tapAt(onTheNotice()).wait(SaveNotice::FADE_OUT_SECONDS);
+    // It lies over the menu button, which the tap reaches too.
+    const Vec2 menu = player.node("menu").getScreenBox().middle();
+    ASSERT_TRUE(player.node("card").getScreenBox().contains(menu));
+    player.tapAt(menu).wait(SaveNotice::FADE_OUT_SECONDS);
     EXPECT_FALSE(player.hasOverlay("SaveNotice")) << "a tap puts it away";
-    EXPECT_EQ(player.topView(), "HomeLayer") << "and goes no further";
-    EXPECT_EQ(GameManager::isTouch, false);
+    EXPECT_TRUE(player.hasOverlay("MenuLayer"));
 }
 
 TEST_F(ASaveNotice, GoesByItselfAndComesBackOnlyWhenSavingFailsAfterHavingWorked) {
