@@ -311,7 +311,8 @@ TEST_F(Program, EndsWithItsBoxHoweverItIsAskedToOrKilled) {
     }
 }
 
-// Leaks are checked, where the program is built to check them, and a system library's own are not counted.
+// Leaks are checked, where the program is built to check them, and a system library's own are not counted. Nor
+// does a library's chatter, as of a sound card that is not there, come before the game's own lines.
 TEST_F(Program, EndsCleanlyWhenItsWindowIsClosed) {
     Process game({PROGRAM, "--save-dir", folder / "saves"}, {"DISPLAY=" + display.name()});
     ASSERT_TRUE(eventually([&] {
@@ -325,6 +326,7 @@ TEST_F(Program, EndsCleanlyWhenItsWindowIsClosed) {
     display.close(window);
     EXPECT_EQ(game.finish(), 0) << game.errors();
     EXPECT_NE(folder.read("saves/settings.json"), "") << "it saved";
+    EXPECT_THAT(game.errors(), testing::MatchesRegex("((warning|error): [^\n]*\n)*"));
 }
 
 TEST_F(Program, ShowsNoBoxWhenStartedFromATerminal) {
