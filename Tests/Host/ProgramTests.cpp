@@ -145,6 +145,15 @@ struct Program : testing::Test {
         if (!box.empty()) display.xdotool("key --window " + box + " Return");
         return !box.empty();
     }
+    /// Whether the game's window shows yet. It is then `window`.
+    bool findsWindow() {
+        try {
+            window = std::to_string(std::stol(display.xdotool("search --onlyvisible --name Marzipan")));
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+        return true;
+    }
     /// Whether any window with a name, as the game's and its box have, shows on the display.
     bool showsAWindow() const {
         try {
@@ -315,14 +324,7 @@ TEST_F(Program, EndsWithItsBoxHoweverItIsAskedToOrKilled) {
 // does a library's chatter, as of a sound card that is not there, come before the game's own lines.
 TEST_F(Program, EndsCleanlyWhenItsWindowIsClosed) {
     Process game({PROGRAM, "--save-dir", folder / "saves"}, {"DISPLAY=" + display.name()});
-    ASSERT_TRUE(eventually([&] {
-        try {
-            window = std::to_string(std::stol(display.xdotool("search --onlyvisible --name Marzipan")));
-        } catch (const std::runtime_error&) {
-            return false;
-        }
-        return true;
-    }));
+    ASSERT_TRUE(eventually([&] { return findsWindow(); }));
     display.close(window);
     EXPECT_EQ(game.finish(), 0) << game.errors();
     EXPECT_NE(folder.read("saves/settings.json"), "") << "it saved";
@@ -478,15 +480,7 @@ TEST_F(Program, PlaysOnWhenNobodyReadsItsLog) {
     const BrokenPipe log;
     game.emplace(log.feeding({STDERR_FILENO}, command),
                  Process::Words{"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
-    const auto findWindow = [&] {
-        try {
-            window = std::to_string(std::stol(display.xdotool("search --onlyvisible --name Marzipan")));
-        } catch (const std::runtime_error&) {
-            return false;
-        }
-        return true;
-    };
-    ASSERT_TRUE(eventually(findWindow));
+    ASSERT_TRUE(eventually([&] { return findsWindow(); }));
     display.xdotool("windowunmap " + window);
     EXPECT_TRUE(eventually([&] { return !folder.read("saves/Condition.csv").empty(); }));
     EXPECT_EQ(game->end(SIGTERM), 0);
