@@ -1,4 +1,5 @@
-// A box with a message and an OK button, for what the game must say outside its own window: why it cannot start.
+// A box with a message and an OK button, for what the game must say outside its own window, such as why it cannot
+// start.
 #pragma once
 
 #include <string>
