@@ -16,8 +16,10 @@ using engine::Size;
 
 constexpr int WIDTH = 460, MARGIN = 26, GAP = 14, BUTTON_WIDTH = 112, BUTTON_HEIGHT = 40, BORDER = 2;
 constexpr float TITLE_SIZE = 19, MESSAGE_SIZE = 15;
-/// With nothing to do, it looks for a request to end this often.
-constexpr int WAKE_MS = 200;
+/// It looks this often for what has happened, and so for a request to end. SDL's own wait has a second connection to
+/// the display wake it with a message to the box's window, which may reach the display after the box has closed: the
+/// display's complaint would then end the process.
+constexpr int LOOK_MS = 20;
 // The game's icing, cocoa and mint.
 constexpr SDL_Color ICING{255, 250, 240, 255}, COCOA{74, 44, 35, 255}, MINT{154, 217, 195, 255};
 
@@ -113,7 +115,10 @@ BoxEnd showMessageBox(const std::string& title, const std::string& message, engi
     const Uint32 shown = SDL_GetWindowID(window.get());
     for (;;) {
         SDL_Event event;
-        if (!SDL_WaitEventTimeout(&event, WAKE_MS)) continue;
+        if (!SDL_PollEvent(&event)) {
+            SDL_Delay(LOOK_MS);
+            continue;
+        }
         switch (event.type) {
             case SDL_QUIT: return BoxEnd::Quit;
             case SDL_WINDOWEVENT:

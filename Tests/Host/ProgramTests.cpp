@@ -128,7 +128,12 @@ struct Program : testing::Test {
     std::string messageBox(const std::string& title) const {
         std::string box;
         eventually([&] {
-            std::istringstream ids(display.xdotool("search --maxdepth 1 --onlyvisible --class ^"));
+            std::istringstream ids;
+            try {
+                ids.str(display.xdotool("search --maxdepth 1 --onlyvisible --class ^"));
+            } catch (const std::runtime_error&) {  // a window went while xdotool looked at it, as one of a game that ended
+                return false;
+            }
             for (std::string id; ids >> id;) {
                 try {
                     if (display.xdotool("getwindowname " + id) == title + '\n') box = id;
