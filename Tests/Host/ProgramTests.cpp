@@ -131,7 +131,7 @@ struct Program : testing::Test {
             std::istringstream ids;
             try {
                 ids.str(display.xdotool("search --maxdepth 1 --onlyvisible --class ^"));
-            } catch (const std::runtime_error&) {  // a window went while xdotool looked at it, as one of a game that ended
+            } catch (const std::runtime_error&) {  // a window of a game that ended went as xdotool looked
                 return false;
             }
             for (std::string id; ids >> id;) {
